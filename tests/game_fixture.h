@@ -1,0 +1,41 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/headless_backend.h"
+#include "toolkit/pointer_driver.h"
+#include "ui/form1.h"
+
+// The real window on the headless backend, shown on a work area and driven as a user would.
+class GameFixture {
+ public:
+  explicit GameFixture(int width = 1920, int height = 1040)
+      : backend({0, 0, width, height}), form(std::make_unique<TForm1>(backend)), user(*form) {
+    form->Show();
+  }
+
+  void Click(toolkit::TControl* control) { user.Click(*control); }
+  void Start() { Click(form->Button2); }
+  void Hover(int x, int y) { user.MoveTo(*form->Image1, x, y); }
+  // Hovers over the centre of square (x, y), then clicks the board.
+  void Square(int x, int y) {
+    const int cell = form->CellSize;
+    Hover(10 + (x - 1) * cell + cell / 2, 10 + (y - 1) * cell + cell / 2);
+    Click(form->Image1);
+  }
+  // The cue names requested so far, in order.
+  std::vector<std::string> Cues() {
+    std::vector<std::string> names;
+    for (const auto& request : backend.Audio().Requests()) names.push_back(request.label);
+    return names;
+  }
+  toolkit::TColor BoardPixel(int x, int y) const { return form->Image1->Picture().Pixel(x, y); }
+  toolkit::TColor WindowPixel(int x, int y) const { return form->Framebuffer().Pixel(x, y); }
+
+  toolkit::HeadlessBackend backend;
+  std::unique_ptr<TForm1> form;
+  toolkit::PointerDriver user;
+};

@@ -1,0 +1,80 @@
+#include "toolkit/bitmap.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace toolkit {
+
+Bitmap::Bitmap(int width, int height, TColor fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(std::size_t(width_) * std::size_t(height_), fill) {}
+
+void Bitmap::Blend(int x, int y, TColor colour, int coverage) {
+  if (!Contains(x, y) || coverage <= 0) return;
+  if (coverage >= 255) {
+    pixels_[Index(x, y)] = colour;
+    return;
+  }
+  const TColor old = pixels_[Index(x, y)];
+  const auto mix = [coverage](int under, int over) {
+    return std::uint8_t((over * coverage + under * (255 - coverage) + 127) / 255);
+  };
+  pixels_[Index(x, y)] = RGB(mix(GetRValue(old), GetRValue(colour)),
+                             mix(GetGValue(old), GetGValue(colour)),
+                             mix(GetBValue(old), GetBValue(colour)));
+}
+
+void Bitmap::FillRect(const TRect& rect, TColor colour) {
+  const TRect r = Intersect(rect, {0, 0, width_, height_});
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    std::fill_n(pixels_.begin() + std::ptrdiff_t(Index(r.Left, y)), r.Width(), colour);
+  }
+}
+
+void Bitmap::Draw(int left, int top, const Bitmap& source, const TRect& clip) {
+  const TRect placed = Bounds(left, top, source.width_, source.height_);
+  const TRect r = Intersect(Intersect(placed, clip), {0, 0, width_, height_});
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    const auto from = source.pixels_.begin() + std::ptrdiff_t(source.Index(r.Left - left, y - top));
+    std::copy_n(from, r.Width(), pixels_.begin() + std::ptrdiff_t(Index(r.Left, y)));
+  }
+}
+
+bool Bitmap::WritePng(const std::string& path) const {
+  if (IsEmpty()) return false;
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  std::vector<png_byte> row(std::size_t(width_) * 3);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file.get());
+  png_set_IHDR(png, info, png_uint_32(width_), png_uint_32(height_), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const TColor c = pixels_[Index(x, y)];
+      row[std::size_t(x) * 3] = GetRValue(c);
+      row[std::size_t(x) * 3 + 1] = GetGValue(c);
+      row[std::size_t(x) * 3 + 2] = GetBValue(c);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,44 @@
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "toolkit/colour.h"
+#include "toolkit/geometry.h"
+
+namespace toolkit {
+
+// A 32-bit drawing surface. Every write is clipped to the bitmap; reads outside it give black.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, TColor fill = clWhite);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool IsEmpty() const { return width_ == 0 || height_ == 0; }
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+  TColor Pixel(int x, int y) const { return Contains(x, y) ? pixels_[Index(x, y)] : clBlack; }
+  void SetPixel(int x, int y, TColor colour) {
+    if (Contains(x, y)) pixels_[Index(x, y)] = colour;
+  }
+  // Mixes colour into the pixel by coverage 0 (nothing) … 255 (all).
+  void Blend(int x, int y, TColor colour, int coverage);
+  void FillRect(const TRect& rect, TColor colour);
+  // Copies the part of source that lies in clip, placed with its top-left corner at (left, top).
+  void Draw(int left, int top, const Bitmap& source, const TRect& clip);
+
+  std::span<const TColor> Pixels() const { return pixels_; }
+  // Writes an 8-bit RGB PNG; false when the file cannot be written.
+  bool WritePng(const std::string& path) const;
+
+ private:
+  std::size_t Index(int x, int y) const { return std::size_t(y) * std::size_t(width_) + std::size_t(x); }
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<TColor> pixels_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,16 @@
+#include "toolkit/headless_backend.h"
+
+namespace toolkit {
+
+void HeadlessAudio::Play(std::string_view label, std::span<const std::uint8_t> wave, unsigned flags) {
+  requests_.push_back({std::string(label), flags, !wave.empty()});
+}
+
+void HeadlessBackend::ShowWindow(const TRect& bounds, const std::string& caption,
+                                 const std::string& title) {
+  windowBounds_ = bounds;
+  caption_ = caption;
+  title_ = title;
+}
+
+}  // namespace toolkit

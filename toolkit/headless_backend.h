@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "toolkit/backend.h"
+
+namespace toolkit {
+
+// A sound request as the headless backend heard it.
+struct SoundRequest {
+  std::string label;
+  unsigned flags = 0;
+  bool found = false;  // whether a wave came with it
+};
+
+class HeadlessAudio : public AudioOut {
+ public:
+  void Play(std::string_view label, std::span<const std::uint8_t> wave, unsigned flags) override;
+  const std::vector<SoundRequest>& Requests() const { return requests_; }
+  void Clear() { requests_.clear(); }
+
+ private:
+  std::vector<SoundRequest> requests_;
+};
+
+// No display, no sound card: a work area given by its creator, the window's pixels kept in
+// the form's framebuffer, and sound requests recorded instead of played.
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(TRect workArea) : workArea_(workArea) {}
+
+  TRect WorkArea() const override { return workArea_; }
+  void SetWorkArea(const TRect& area) { workArea_ = area; }
+  void ShowWindow(const TRect& bounds, const std::string& caption, const std::string& title) override;
+  void Present(const Bitmap&, std::span<const TRect>) override {}
+  void Run(TForm&) override {}
+  HeadlessAudio& Audio() override { return audio_; }
+
+  const TRect& WindowBounds() const { return windowBounds_; }
+  const std::string& WindowCaption() const { return caption_; }
+  const std::string& WindowTitle() const { return title_; }
+
+ private:
+  TRect workArea_;
+  TRect windowBounds_;
+  std::string caption_;
+  std::string title_;
+  HeadlessAudio audio_;
+};
+
+}  // namespace toolkit

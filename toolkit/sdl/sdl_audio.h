@@ -1,0 +1,11 @@
+#pragma once
+#include <memory>
+
+#include "toolkit/backend.h"
+
+namespace toolkit {
+
+// The sound output of a real desktop, through SDL's audio; silent when no device opens.
+std::unique_ptr<AudioOut> OpenSdlAudio();
+
+}  // namespace toolkit

@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/board.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+// The game's one window. Each room of the game defines its own methods in its own folder:
+// game/ the course of a game, view/ the board and status pictures, sound/ the cues,
+// gameover/ the result screen, ui/ creation, start-up, layout and language.
+class TForm1 : public toolkit::TForm {
+ public:
+  explicit TForm1(toolkit::Backend& backend);
+
+  // Controls, owned by the window (ui/window_description.cpp lists them).
+  toolkit::TImage* Image1 = nullptr;  // the board
+  toolkit::TButton* Button1 = nullptr;  // End
+  toolkit::TButton* Button2 = nullptr;  // Start
+  toolkit::TPanel* Panel1 = nullptr;  // frames the side-to-move disc
+  toolkit::TImage* Image3 = nullptr;  // the side-to-move disc
+  toolkit::TPanel* Panel2 = nullptr;  // black count
+  toolkit::TPanel* Panel3 = nullptr;  // white count
+  toolkit::TButton* Button3 = nullptr;  // Pass
+  toolkit::TPanel* Panel4 = nullptr;  // the settings panel
+  toolkit::TLabel* Label1 = nullptr;  // credit line
+  toolkit::TRadioGroup* RadioGroup1 = nullptr;  // who moves first
+  toolkit::TRadioGroup* RadioGroup2 = nullptr;  // handicap colour
+  toolkit::TRadioGroup* RadioGroup3 = nullptr;  // number of handicap discs
+  toolkit::TButton* Button4 = nullptr;  // Japanese
+  toolkit::TPanel* Panel5 = nullptr;  // frames the handicap preview
+  toolkit::TImage* Image2 = nullptr;  // the handicap preview
+  toolkit::TButton* Button5 = nullptr;  // Hint
+  toolkit::TButton* Button6 = nullptr;  // Undo
+
+  // Game state: one game per window.
+  Grid Board;
+  Grid UndoBoard;
+  Grid MoveMap;
+  std::int32_t SideToMove = 0;
+  std::int32_t PassFlag = 0;
+  std::int32_t UndoSide = 0;
+  bool UndoPassVisible = false;
+  std::int32_t MouseX = 0;
+  std::int32_t MouseY = 0;
+  std::int32_t CellSize = 0;  // side of a square in pixels; 0 until the first Start
+  std::string TextVs;
+  std::string TextVictory;
+  std::string TextDraw;
+
+  // Start-up and the two commands (ui/startup.cpp).
+  void FormCreate();
+  void Button1Click();  // End
+  void Button2Click();  // Start
+
+  // The course of a game (game/flow.cpp, game/flip.cpp).
+  void Action1Execute();  // new game
+  void Image1MouseMove(int x, int y);
+  void Image1Click();
+  void Action3Execute();  // turn check
+  void EndGame();
+  void Button3Click();  // Pass
+  void Button5MouseDown();  // Hint pressed
+  void Button5MouseUp();  // Hint released
+  void Button6Click();  // Undo
+  void FlipFrom(int x, int y, int side);
+
+  // Board painter (view/board_painter.cpp).
+  int CellLeft(int column) const;
+  int CellTop(int row) const;
+  void SetCanvasColours(toolkit::TImage& image, toolkit::TColor pen, toolkit::TColor brush);
+  void DrawCell(int x, int y, int kind);
+
+  // Status displays and handicap preview (view/status.cpp, view/handicap_preview.cpp).
+  void Action2Execute();  // status refresh
+  void RadioGroup2Click();
+  void RadioGroup3Click();
+
+  // Play-time layout (ui/layout.cpp) and language switch (ui/language.cpp).
+  void Action5Execute();
+  void Button4Click();
+
+  // Sound cues (sound/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC.
+  void PlayCue(const char* name, unsigned mode);
+  void PlayDiscCue(int side);
+
+  // Game-over screen (gameover/result_text.cpp, gameover/victory.cpp).
+  void Action4Execute();
+  void DrawResultText(toolkit::TCanvas& canvas, toolkit::TColor colour);
+  void DrawWreath(toolkit::TCanvas& canvas, int size);
+  void DrawFlower(toolkit::TCanvas& canvas, int size);
+
+ private:
+  void CreateControls();
+  void DrawDisc(int left, int top, int right, int bottom);
+  void DrawFrame(int left, int top, int right, int bottom);
+  void DrawSideIndicator();
+  void DrawHandicapPreview();
+  void DrawPreviewBoard();
+  void DrawPreviewDisc(int i, int j, toolkit::TColor colour);
+};
