@@ -23,9 +23,9 @@ void Bitmap::Blend(int x, int y, TColor colour, int coverage) {
   const auto mix = [coverage](int under, int over) {
     return std::uint8_t((over * coverage + under * (255 - coverage) + 127) / 255);
   };
-  pixels_[Index(x, y)] = RGB(mix(GetRValue(old), GetRValue(colour)),
-                             mix(GetGValue(old), GetGValue(colour)),
-                             mix(GetBValue(old), GetBValue(colour)));
+  pixels_[Index(x, y)] =
+      RGB(mix(GetRValue(old), GetRValue(colour)), mix(GetGValue(old), GetGValue(colour)),
+          mix(GetBValue(old), GetBValue(colour)));
 }
 
 void Bitmap::FillRect(const TRect& rect, TColor colour) {

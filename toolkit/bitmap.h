@@ -34,7 +34,9 @@ class Bitmap {
   bool WritePng(const std::string& path) const;
 
  private:
-  std::size_t Index(int x, int y) const { return std::size_t(y) * std::size_t(width_) + std::size_t(x); }
+  std::size_t Index(int x, int y) const {
+    return std::size_t(y) * std::size_t(width_) + std::size_t(x);
+  }
 
   int width_ = 0;
   int height_ = 0;

@@ -70,7 +70,8 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
   const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
   const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
   const double w = std::max(Pen.Width, 1);
-  const TRect area = Intersect({left, top, right, bottom}, {0, 0, surface_->Width(), surface_->Height()});
+  const TRect area =
+      Intersect({left, top, right, bottom}, {0, 0, surface_->Width(), surface_->Height()});
   for (int y = area.Top; y < area.Bottom; ++y) {
     for (int x = area.Left; x < area.Right; ++x) {
       const double px = x + 0.5, py = y + 0.5;

@@ -36,7 +36,8 @@ TControl* Find(TControl& control, std::string_view name) {
 
 }  // namespace
 
-TForm::TForm(Backend& backend, std::string name) : TControl(nullptr, std::move(name)), backend_(backend) {}
+TForm::TForm(Backend& backend, std::string name)
+    : TControl(nullptr, std::move(name)), backend_(backend) {}
 
 void TForm::SetAlign(TAlign align) {
   TControl::SetAlign(align);
@@ -114,7 +115,8 @@ void TForm::ReleaseGrab(TMouseButton button, int x, int y, bool click) {
   grabbed_ = nullptr;
   const TRect r = target->WindowRect();
   if (target->OnMouseUp) target->OnMouseUp(button, x - r.Left, y - r.Top);
-  if (click && ControlAt(x, y) == target && TakesInput(target)) target->Click(x - r.Left, y - r.Top);
+  if (click && ControlAt(x, y) == target && TakesInput(target))
+    target->Click(x - r.Left, y - r.Top);
 }
 
 void TForm::Present() {

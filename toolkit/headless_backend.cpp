@@ -2,7 +2,8 @@
 
 namespace toolkit {
 
-void HeadlessAudio::Play(std::string_view label, std::span<const std::uint8_t> wave, unsigned flags) {
+void HeadlessAudio::Play(std::string_view label, std::span<const std::uint8_t> wave,
+                         unsigned flags) {
   requests_.push_back({std::string(label), flags, !wave.empty()});
 }
 

@@ -31,7 +31,8 @@ class HeadlessBackend : public Backend {
 
   TRect WorkArea() const override { return workArea_; }
   void SetWorkArea(const TRect& area) { workArea_ = area; }
-  void ShowWindow(const TRect& bounds, const std::string& caption, const std::string& title) override;
+  void ShowWindow(const TRect& bounds, const std::string& caption,
+                  const std::string& title) override;
   void Present(const Bitmap&, std::span<const TRect>) override {}
   void Run(TForm&) override {}
   HeadlessAudio& Audio() override { return audio_; }

@@ -17,7 +17,9 @@ class PointerDriver {
   void SelectItem(const TRadioGroup& group, int index);  // clicks the item's centre
 
  private:
-  static TPoint Centre(const TRect& rect) { return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2}; }
+  static TPoint Centre(const TRect& rect) {
+    return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+  }
   TForm& form_;
 };
 

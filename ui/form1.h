@@ -15,24 +15,24 @@ class TForm1 : public toolkit::TForm {
   explicit TForm1(toolkit::Backend& backend);
 
   // Controls, owned by the window (ui/window_description.cpp lists them).
-  toolkit::TImage* Image1 = nullptr;  // the board
-  toolkit::TButton* Button1 = nullptr;  // End
-  toolkit::TButton* Button2 = nullptr;  // Start
-  toolkit::TPanel* Panel1 = nullptr;  // frames the side-to-move disc
-  toolkit::TImage* Image3 = nullptr;  // the side-to-move disc
-  toolkit::TPanel* Panel2 = nullptr;  // black count
-  toolkit::TPanel* Panel3 = nullptr;  // white count
-  toolkit::TButton* Button3 = nullptr;  // Pass
-  toolkit::TPanel* Panel4 = nullptr;  // the settings panel
-  toolkit::TLabel* Label1 = nullptr;  // credit line
+  toolkit::TImage* Image1 = nullptr;            // the board
+  toolkit::TButton* Button1 = nullptr;          // End
+  toolkit::TButton* Button2 = nullptr;          // Start
+  toolkit::TPanel* Panel1 = nullptr;            // frames the side-to-move disc
+  toolkit::TImage* Image3 = nullptr;            // the side-to-move disc
+  toolkit::TPanel* Panel2 = nullptr;            // black count
+  toolkit::TPanel* Panel3 = nullptr;            // white count
+  toolkit::TButton* Button3 = nullptr;          // Pass
+  toolkit::TPanel* Panel4 = nullptr;            // the settings panel
+  toolkit::TLabel* Label1 = nullptr;            // credit line
   toolkit::TRadioGroup* RadioGroup1 = nullptr;  // who moves first
   toolkit::TRadioGroup* RadioGroup2 = nullptr;  // handicap colour
   toolkit::TRadioGroup* RadioGroup3 = nullptr;  // number of handicap discs
-  toolkit::TButton* Button4 = nullptr;  // Japanese
-  toolkit::TPanel* Panel5 = nullptr;  // frames the handicap preview
-  toolkit::TImage* Image2 = nullptr;  // the handicap preview
-  toolkit::TButton* Button5 = nullptr;  // Hint
-  toolkit::TButton* Button6 = nullptr;  // Undo
+  toolkit::TButton* Button4 = nullptr;          // Japanese
+  toolkit::TPanel* Panel5 = nullptr;            // frames the handicap preview
+  toolkit::TImage* Image2 = nullptr;            // the handicap preview
+  toolkit::TButton* Button5 = nullptr;          // Hint
+  toolkit::TButton* Button6 = nullptr;          // Undo
 
   // Game state: one game per window.
   Grid Board;
@@ -60,10 +60,10 @@ class TForm1 : public toolkit::TForm {
   void Image1Click();
   void Action3Execute();  // turn check
   void EndGame();
-  void Button3Click();  // Pass
+  void Button3Click();      // Pass
   void Button5MouseDown();  // Hint pressed
-  void Button5MouseUp();  // Hint released
-  void Button6Click();  // Undo
+  void Button5MouseUp();    // Hint released
+  void Button6Click();      // Undo
   void FlipFrom(int x, int y, int side);
 
   // Board painter (view/board_painter.cpp).

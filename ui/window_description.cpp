@@ -4,7 +4,8 @@ using namespace toolkit;
 
 namespace {
 
-constexpr WindowDescription kWindow{"Kandrix", 615, 566, 390, 232, clBlack, "ＭＳ Ｐゴシック", -16, clWindowText};
+constexpr WindowDescription kWindow{"Kandrix",         615, 566,         390, 232, clBlack,
+                                    "ＭＳ Ｐゴシック", -16, clWindowText};
 
 // The board image stays disabled until the first Start gives it a size of square.
 // clang-format off
