@@ -27,7 +27,26 @@ class Grid {
 struct Square {
   int x;
   int y;
+  bool operator==(const Square&) const = default;
 };
+
+// Visits every square with x in the outer loop and y in the inner one: the order in which
+// whole-board passes look at squares and repaint them.
+template <class Visit>
+void ForEachSquare(Visit visit) {
+  for (int x = 1; x <= BoardSize; ++x) {
+    for (int y = 1; y <= BoardSize; ++y) visit(x, y);
+  }
+}
+
+struct Placement {
+  Square square;
+  std::int32_t value;
+};
+
+// The four centre discs every game starts from: white upper left and lower right.
+inline constexpr std::array<Placement, 4> InitialDiscs{
+    {{{4, 4}, cvWhite}, {{5, 5}, cvWhite}, {{5, 4}, cvBlack}, {{4, 5}, cvBlack}}};
 
 // The corners that handicap discs take, in the order they are given.
 inline constexpr std::array<Square, 4> HandicapCorners{{{1, 1}, {8, 1}, {1, 8}, {8, 8}}};

@@ -1,16 +1,129 @@
-#include "ui/form1.h"
+#include <optional>
 
-// Placeholder: the course of a game lands with the game core.
-void TForm1::Action1Execute() {}
+#include "game/rules.h"
+#include "toolkit/sound.h"
+#include "ui/form1.h"
+#include "view/palette.h"
+
+using toolkit::SND_ASYNC;
+
+namespace {
+
+// The square under a pointer position on the board image, if any. Positions on the margin,
+// and in the strip between the grid and the far margin, belong to no square; so does every
+// position while no board has been laid out (a cell size below 1).
+std::optional<Square> SquareAt(int mouseX, int mouseY, int imageWidth, int imageHeight,
+                               int cellSize) {
+  if (cellSize < 1) return std::nullopt;
+  const bool insideMargins = mouseX > BoardMargin && mouseX < imageWidth - BoardMargin &&
+                             mouseY > BoardMargin && mouseY < imageHeight - BoardMargin;
+  if (!insideMargins) return std::nullopt;
+  const Square square{(mouseX - BoardMargin) / cellSize + 1, (mouseY - BoardMargin) / cellSize + 1};
+  if (square.x > BoardSize || square.y > BoardSize) return std::nullopt;
+  return square;
+}
+
+}  // namespace
+
+// New game: a bare green board with the starting discs and the handicap, painted square by
+// square.
+void TForm1::Action1Execute() {
+  SideToMove = RadioGroup1->ItemIndex;
+  SetCanvasColours(*Image1, clBoardGreen, clBoardGreen);
+  Image1->Canvas().FillRect({0, 0, Image1->Width(), Image1->Height()});
+  Board = StartingBoard(RadioGroup2->ItemIndex, RadioGroup3->ItemIndex);
+  ForEachSquare([this](int x, int y) {
+    DrawCell(x, y, dkFrame);
+    if (Board(x, y) < cvEmpty) DrawCell(x, y, Board(x, y));
+  });
+}
+
+// The board's click carries no position, so the last pointer position over it is kept.
 void TForm1::Image1MouseMove(int x, int y) {
   MouseX = x;
   MouseY = y;
 }
-void TForm1::Image1Click() {}
-void TForm1::Action3Execute() {}
-void TForm1::EndGame() {}
-void TForm1::Button3Click() {}
-void TForm1::Button5MouseDown() {}
-void TForm1::Button5MouseUp() {}
-void TForm1::Button6Click() {}
-void TForm1::FlipFrom(int, int, int) {}
+
+// A move attempt on the square under the pointer; a refused one changes nothing at all.
+void TForm1::Image1Click() {
+  const int side = SideToMove;
+  const auto square = SquareAt(MouseX, MouseY, Image1->Width(), Image1->Height(), CellSize);
+  if (!square || !IsPlayable(Board, square->x, square->y, side)) return;
+  PlayDiscCue(side);
+  UndoBoard = Board;
+  UndoSide = SideToMove;
+  UndoPassVisible = Button3->Visible();
+  Button6->SetEnabled(true);
+  DrawCell(square->x, square->y, side);
+  Board(square->x, square->y) = side;
+  FlipFrom(square->x, square->y, side);
+  SideToMove = 1 - SideToMove;
+  Action2Execute();
+  Action3Execute();
+}
+
+// Turn check: maps the legal moves, then play goes on, Pass is offered or the game ends.
+void TForm1::Action3Execute() {
+  MoveMap = LegalMoves(Board, SideToMove);
+  const bool anyMove = MoveMap != Grid{};
+  if (anyMove) PassFlag = 0;
+  const DiscCounts counts = CountDiscs(Board);
+  if (counts.black == 0 || counts.white == 0 || counts.empty == 0) return EndGame();
+  if (anyMove) return;
+  if (PassFlag == 0) {
+    Button3->SetEnabled(true);
+    Button3->Show();
+    return;
+  }
+  EndGame();
+}
+
+void TForm1::EndGame() {
+  Button3->SetEnabled(false);
+  Button5->SetEnabled(false);
+  Button6->SetEnabled(false);
+  Image1->SetEnabled(false);
+  Action4Execute();
+}
+
+// Pass: the other side moves; if it cannot either, the turn check ends the game.
+void TForm1::Button3Click() {
+  PlayCue("m0wave", SND_ASYNC);
+  SideToMove = 1 - SideToMove;
+  Action2Execute();
+  PassFlag = 1;
+  Action3Execute();
+  Button3->SetEnabled(false);
+  Button3->Hide();
+}
+
+// Hint: the legal moves are marked while the button is held down.
+void TForm1::Button5MouseDown() {
+  PlayCue("m1wave", SND_ASYNC);
+  ForEachSquare([this](int x, int y) {
+    if (MoveMap(x, y) == 1) DrawCell(x, y, dkHint);
+  });
+}
+
+// The marked squares are empty, so erasing the marks leaves them bare again.
+void TForm1::Button5MouseUp() {
+  ForEachSquare([this](int x, int y) {
+    if (MoveMap(x, y) == 1) DrawCell(x, y, dkErase);
+  });
+}
+
+// Undo: back to the moment before the last accepted move, repainting only what differs.
+void TForm1::Button6Click() {
+  PlayCue("m2wave", SND_ASYNC);
+  Button3->SetVisible(UndoPassVisible);
+  Button3->SetEnabled(UndoPassVisible);
+  ForEachSquare([this](int x, int y) {
+    const std::int32_t before = UndoBoard(x, y);
+    if (before != Board(x, y)) DrawCell(x, y, before == cvEmpty ? dkErase : before);
+    Board(x, y) = before;
+  });
+  SideToMove = UndoSide;
+  Action2Execute();
+  Action3Execute();
+  Button6->SetEnabled(false);
+}

@@ -12,3 +12,7 @@ struct ClipEntry {
 
 // Every clip built into the program (generated from sound/clips/*.wav at build time).
 std::span<const ClipEntry> ClipTable();
+
+// The bytes of the clip stored under name, compared without regard to case; empty when there
+// is none. They stay valid for the whole run and are never copied.
+std::span<const std::uint8_t> FindClip(std::string_view name);

@@ -2,10 +2,13 @@
 #include "toolkit/sound.h"
 #include "ui/form1.h"
 
-// Placeholder: the cue player lands with the sound issue.
+// Hands the clip's bytes to the player where they lie; a name that matches no clip goes with
+// an empty wave, which plays nothing.
 void TForm1::PlayCue(const char* name, unsigned mode) {
-  Audio().Play(name, {}, mode | toolkit::SND_MEMORY);
+  Audio().Play(name, FindClip(name), mode | toolkit::SND_MEMORY);
 }
+
+// The placement sound of the side that has just laid a disc.
 void TForm1::PlayDiscCue(int side) {
   if (side == 0) PlayCue("Blackwave", toolkit::SND_ASYNC);
   if (side == 1) PlayCue("Whitewave", toolkit::SND_ASYNC);

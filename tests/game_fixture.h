@@ -20,11 +20,18 @@ class GameFixture {
   void Click(toolkit::TControl* control) { user.Click(*control); }
   void Start() { Click(form->Button2); }
   void Hover(int x, int y) { user.MoveTo(*form->Image1, x, y); }
-  // Hovers over the centre of square (x, y), then clicks the board.
+  // Hovers over the centre of square (x, y), then clicks the board there.
   void Square(int x, int y) {
     const int cell = form->CellSize;
-    Hover(10 + (x - 1) * cell + cell / 2, 10 + (y - 1) * cell + cell / 2);
-    Click(form->Image1);
+    const int px = 10 + (x - 1) * cell + cell / 2, py = 10 + (y - 1) * cell + cell / 2;
+    Hover(px, py);
+    ClickBoardAt(px, py);
+  }
+  // Presses and releases the left button at (x, y) in the board image's pixels.
+  void ClickBoardAt(int x, int y) {
+    const toolkit::TRect board = form->Image1->WindowRect();
+    form->MouseDown(toolkit::mbLeft, board.Left + x, board.Top + y);
+    form->MouseUp(toolkit::mbLeft, board.Left + x, board.Top + y);
   }
   // The cue names requested so far, in order.
   std::vector<std::string> Cues() {

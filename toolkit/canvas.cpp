@@ -1,115 +1,131 @@
 #include "toolkit/canvas.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <vector>
+
+#include "toolkit/raster.h"
 
 namespace toolkit {
 
 namespace {
 
-// The square a pen of this width paints around one point of a path: offsets −(w / 2) … (w − 1) / 2.
-void Stamp(Bitmap& surface, int x, int y, const TPen& pen) {
-  const int width = std::max(pen.Width, 1);
-  const int from = -(width / 2);
-  surface.FillRect({x + from, y + from, x + from + width, y + from + width}, pen.Color);
+// A pen of width w covers w / 2 pixels before a point of its path and (w − 1) / 2 after it.
+struct PenReach {
+  explicit PenReach(int width)
+      : before(std::max(width, 1) / 2), after((std::max(width, 1) - 1) / 2) {}
+  std::int64_t before;
+  std::int64_t after;
+};
+
+// Fills (left, top, right, bottom) as far as it lies on the surface.
+void FillClipped(Bitmap& surface, std::int64_t left, std::int64_t top, std::int64_t right,
+                 std::int64_t bottom, TColor colour) {
+  const auto clampX = [&](std::int64_t x) {
+    return int(std::clamp<std::int64_t>(x, 0, surface.Width()));
+  };
+  const auto clampY = [&](std::int64_t y) {
+    return int(std::clamp<std::int64_t>(y, 0, surface.Height()));
+  };
+  surface.FillRect({clampX(left), clampY(top), clampX(right), clampY(bottom)}, colour);
 }
 
-bool InsideEllipse(double px, double py, double cx, double cy, double rx, double ry) {
-  if (rx <= 0 || ry <= 0) return false;
-  const double dx = (px - cx) / rx;
-  const double dy = (py - cy) / ry;
-  return dx * dx + dy * dy <= 1.0;
+void FillRow(Bitmap& surface, std::int64_t y, const Span& span, TColor colour) {
+  FillClipped(surface, span.Left, y, span.Right, y + 1, colour);
 }
 
 }  // namespace
 
 void TCanvas::LineTo(int x, int y) {
+  const TPoint to{x, y};
   if (surface_) {
-    // Bresenham from the pen position; the end point itself is left unpainted.
-    long long px = penPos_.X, py = penPos_.Y;
-    const long long dx = std::llabs(x - px), dy = -std::llabs(y - py);
-    const int sx = px < x ? 1 : -1, sy = py < y ? 1 : -1;
-    long long error = dx + dy;
-    const int reach = std::max(Pen.Width, 1);
-    while (px != x || py != y) {
-      if (px > -reach && py > -reach && px < surface_->Width() + reach &&
-          py < surface_->Height() + reach) {
-        Stamp(*surface_, int(px), int(py), Pen);
-      }
-      const long long twice = 2 * error;
-      if (twice >= dy) {
-        error += dy;
-        px += sx;
-      }
-      if (twice <= dx) {
-        error += dx;
-        py += sy;
-      }
+    const LineWalk walk(penPos_, to);
+    const PenReach reach(Pen.Width);
+    const TRect touching{int(-reach.after), int(-reach.after),
+                         int(surface_->Width() + reach.before),
+                         int(surface_->Height() + reach.before)};
+    const StepRange steps = walk.StepsInside(touching);
+    for (std::int64_t step = steps.First; step < steps.Last; ++step) {
+      const TPoint p = walk.At(step);
+      FillClipped(*surface_, p.X - reach.before, p.Y - reach.before, p.X + reach.after + 1,
+                  p.Y + reach.after + 1, Pen.Color);
     }
   }
-  penPos_ = {x, y};
+  penPos_ = to;
 }
 
 void TCanvas::FillRect(const TRect& rect) {
   if (surface_ && Brush.Style() == bsSolid) surface_->FillRect(rect, Brush.Color());
 }
 
+// The outline runs inside the rectangle, Pen.Width pixels deep.
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
   if (!surface_ || right <= left || bottom <= top) return;
-  const int w = std::max(Pen.Width, 1);
-  FillRect({left + w, top + w, right - w, bottom - w});
-  surface_->FillRect({left, top, right, top + w}, Pen.Color);
-  surface_->FillRect({left, bottom - w, right, bottom}, Pen.Color);
-  surface_->FillRect({left, top, left + w, bottom}, Pen.Color);
-  surface_->FillRect({right - w, top, right, bottom}, Pen.Color);
+  const std::int64_t w = std::max(Pen.Width, 1);
+  Bitmap& s = *surface_;
+  if (Brush.Style() == bsSolid)
+    FillClipped(s, left + w, top + w, right - w, bottom - w, Brush.Color());
+  FillClipped(s, left, top, right, std::min<std::int64_t>(top + w, bottom), Pen.Color);
+  FillClipped(s, left, std::max<std::int64_t>(bottom - w, top), right, bottom, Pen.Color);
+  FillClipped(s, left, top, std::min<std::int64_t>(left + w, right), bottom, Pen.Color);
+  FillClipped(s, std::max<std::int64_t>(right - w, left), top, right, bottom, Pen.Color);
 }
 
+// The footprint is the ellipse inscribed in the rectangle whatever the pen; the inside is what
+// lies within the ellipse shrunk by the pen width and whose four neighbours are all in the
+// footprint, so that the outline is closed for a four-connected fill.
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
-  if (!surface_ || right <= left || bottom <= top) return;
-  const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
-  const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
-  const double w = std::max(Pen.Width, 1);
-  const TRect area =
-      Intersect({left, top, right, bottom}, {0, 0, surface_->Width(), surface_->Height()});
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    for (int x = area.Left; x < area.Right; ++x) {
-      const double px = x + 0.5, py = y + 0.5;
-      if (!InsideEllipse(px, py, cx, cy, rx, ry)) continue;
-      if (!InsideEllipse(px, py, cx, cy, rx - w, ry - w)) {
-        surface_->SetPixel(x, y, Pen.Color);
-      } else if (Brush.Style() == bsSolid) {
-        surface_->SetPixel(x, y, Brush.Color());
+  if (!surface_) return;
+  const std::int64_t w = std::max(Pen.Width, 1);
+  const EllipseRows outer(left, top, right, bottom);
+  const EllipseRows inner(std::int64_t{left} + w, std::int64_t{top} + w, right - w, bottom - w);
+  const int firstRow = std::clamp(top, 0, surface_->Height());
+  const int lastRow = std::clamp(bottom, 0, surface_->Height());
+  for (int y = firstRow; y < lastRow; ++y) {
+    const Span row = outer.Row(y);
+    if (row.IsEmpty()) continue;
+    Span inside = Intersect(inner.Row(y), {row.Left + 1, row.Right - 1});
+    inside = Intersect(inside, Intersect(outer.Row(y - 1), outer.Row(y + 1)));
+    if (inside.IsEmpty()) {
+      FillRow(*surface_, y, row, Pen.Color);
+      continue;
+    }
+    FillRow(*surface_, y, {row.Left, inside.Left}, Pen.Color);
+    FillRow(*surface_, y, {inside.Right, row.Right}, Pen.Color);
+    if (Brush.Style() == bsSolid) FillRow(*surface_, y, inside, Brush.Color());
+  }
+}
+
+// A scan-line fill: each run of fillable pixels is painted at once and seeds the rows above
+// and below it.
+void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle style) {
+  if (!surface_ || Brush.Style() == bsClear || !surface_->Contains(x, y)) return;
+  Bitmap& s = *surface_;
+  const int width = s.Width(), height = s.Height();
+  std::vector<bool> done(std::size_t(width) * std::size_t(height));
+  const auto open = [&](int px, int py) {
+    if (done[std::size_t(py) * std::size_t(width) + std::size_t(px)]) return false;
+    return (s.Pixel(px, py) == colour) == (style == fsSurface);
+  };
+  std::vector<TPoint> pending{{x, y}};
+  while (!pending.empty()) {
+    const TPoint seed = pending.back();
+    pending.pop_back();
+    if (!open(seed.X, seed.Y)) continue;
+    int left = seed.X, right = seed.X + 1;
+    while (left > 0 && open(left - 1, seed.Y)) --left;
+    while (right < width && open(right, seed.Y)) ++right;
+    for (int px = left; px < right; ++px) {
+      done[std::size_t(seed.Y) * std::size_t(width) + std::size_t(px)] = true;
+    }
+    s.FillRect({left, seed.Y, right, seed.Y + 1}, Brush.Color());
+    for (const int row : {seed.Y - 1, seed.Y + 1}) {
+      if (row < 0 || row >= height) continue;
+      for (int px = left; px < right; ++px) {
+        if (open(px, row) && (px == left || !open(px - 1, row))) pending.push_back({px, row});
       }
     }
   }
-}
-
-void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle style) {
-  if (!surface_ || Brush.Style() == bsClear || !surface_->Contains(x, y)) return;
-  const auto fillable = [&](int px, int py) {
-    const bool same = surface_->Pixel(px, py) == colour;
-    return style == fsBorder ? !same : same;
-  };
-  if (!fillable(x, y)) return;
-  const int width = surface_->Width(), height = surface_->Height();
-  std::vector<bool> seen(std::size_t(width) * std::size_t(height));
-  std::vector<TPoint> pending{{x, y}};
-  seen[std::size_t(y) * std::size_t(width) + std::size_t(x)] = true;
-  while (!pending.empty()) {
-    const TPoint p = pending.back();
-    pending.pop_back();
-    surface_->SetPixel(p.X, p.Y, Brush.Color());
-    for (const TPoint step : {TPoint{1, 0}, TPoint{-1, 0}, TPoint{0, 1}, TPoint{0, -1}}) {
-      const int nx = p.X + step.X, ny = p.Y + step.Y;
-      if (!surface_->Contains(nx, ny)) continue;
-      const std::size_t index = std::size_t(ny) * std::size_t(width) + std::size_t(nx);
-      if (seen[index] || !fillable(nx, ny)) continue;
-      seen[index] = true;
-      pending.push_back({nx, ny});
-    }
-  }
-  (void)height;
 }
 
 TColor TCanvas::Pixels(int x, int y) const { return surface_ ? surface_->Pixel(x, y) : clBlack; }

@@ -36,7 +36,9 @@ class TBrush {
 // - a shape's rectangle (left, top, right, bottom) covers left … right − 1, top … bottom − 1;
 //   its outline is drawn in the pen and its inside filled with the brush unless it is clear;
 // - a line does not paint its end point; a pen wider than one pixel is centred on the path;
-// - everything is clipped to the bitmap.
+// - an ellipse covers the same pixels whatever the pen, is symmetric about both axes of its
+//   rectangle, and its outline stops a four-connected fill;
+// - everything is clipped to the bitmap, however far outside it the coordinates lie.
 class TCanvas {
  public:
   TCanvas() = default;
@@ -59,6 +61,7 @@ class TCanvas {
   void Ellipse(int left, int top, int right, int bottom);
   // fsBorder: fills with the brush every pixel 4-connected to (x, y) without crossing colour.
   // fsSurface: fills the 4-connected area of pixels that have colour.
+  // A clear brush fills nothing.
   void FloodFill(int x, int y, TColor colour, TFillStyle style);
 
   TColor Pixels(int x, int y) const;

@@ -8,10 +8,10 @@ TControl::TControl(TControl* parent, std::string name) : parent_(parent), name_(
 
 TControl::~TControl() = default;
 
-TForm* TControl::Form() {
-  TControl* control = this;
+const TForm* TControl::Form() const {
+  const TControl* control = this;
   while (control->parent_) control = control->parent_;
-  return dynamic_cast<TForm*>(control);
+  return dynamic_cast<const TForm*>(control);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -28,62 +28,52 @@ void TControl::SetAlign(TAlign align) {
 }
 
 void TControl::AlignChildren() {
-  const TRect client = ClientRect();
+  const TRect area = AlignRect();
   for (auto& child : children_) {
     if (child->align_ == alClient) {
-      child->SetBounds(client.Left, client.Top, client.Width(), client.Height());
+      child->SetBounds(area.Left, area.Top, area.Width(), area.Height());
     }
   }
 }
 
 TRect TControl::WindowRect() const {
   TRect rect = Bounds(left_, top_, width_, height_);
+  // The window itself is the origin: its own position is on the screen, not in it.
   for (const TControl* p = parent_; p && p->parent_; p = p->parent_) {
-    const TRect client = p->ClientRect();
-    rect.Left += p->left_ + client.Left;
-    rect.Right += p->left_ + client.Left;
-    rect.Top += p->top_ + client.Top;
-    rect.Bottom += p->top_ + client.Top;
+    rect = Bounds(rect.Left + p->left_, rect.Top + p->top_, width_, height_);
   }
   return rect;
-}
-
-bool TControl::Showing() const {
-  for (const TControl* c = this; c; c = c->parent_) {
-    if (!c->visible_) return false;
-  }
-  return true;
 }
 
 void TControl::Click(int, int) {
   if (OnClick) OnClick();
 }
 
-void TControl::Paint(TCanvas&, const TRect&) const {}
-
-void TButton::Paint(TCanvas& canvas, const TRect& rect) const {
-  canvas.Surface()->FillRect(rect, Color());
+const Bitmap* TControl::Appearance() {
+  if (face_.Width() != width_ || face_.Height() != height_) face_ = Bitmap(width_, height_);
+  if (face_.IsEmpty()) return nullptr;
+  TCanvas canvas(&face_);
+  canvas.Font = Font;
+  Paint(canvas);
+  return &face_;
 }
 
-void TLabel::Paint(TCanvas&, const TRect&) const {}
-
-TRect TPanel::ClientRect() const {
+TRect TPanel::AlignRect() const {
   const int inset = BevelOuter == bvNone ? 0 : BevelWidth;
   return {inset, inset, Width() - inset, Height() - inset};
-}
-
-void TPanel::Paint(TCanvas& canvas, const TRect& rect) const {
-  canvas.Surface()->FillRect(rect, Color());
 }
 
 TRect TRadioGroup::ItemRect(int index) const {
   const int count = int(Items.size());
   if (index < 0 || index >= count || Columns < 1) return {};
+  // Items fill the columns top to bottom, one column after another, below the title.
+  constexpr int kSideMargin = 8, kBottomMargin = 4;
   const int rows = (count + Columns - 1) / Columns;
   const int column = index / rows, row = index % rows;
-  const int top = 16, cellWidth = (Width() - 8) / Columns;
-  const int cellHeight = rows > 0 ? (Height() - top - 4) / rows : 0;
-  return Bounds(4 + column * cellWidth, top + row * cellHeight, cellWidth, cellHeight);
+  const int top = TitleHeight();
+  const int cellWidth = (Width() - 2 * kSideMargin) / Columns;
+  const int cellHeight = (Height() - top - kBottomMargin) / rows;
+  return Bounds(kSideMargin + column * cellWidth, top + row * cellHeight, cellWidth, cellHeight);
 }
 
 void TRadioGroup::Click(int x, int y) {
@@ -97,8 +87,10 @@ void TRadioGroup::Click(int x, int y) {
   }
 }
 
-void TRadioGroup::Paint(TCanvas& canvas, const TRect& rect) const {
-  canvas.Surface()->FillRect(rect, Color());
+int TRadioGroup::TitleHeight() const {
+  TCanvas measure;
+  measure.Font = Font;
+  return measure.TextHeight("Ag");
 }
 
 TCanvas& TImage::Canvas() {
@@ -111,8 +103,6 @@ void TImage::RecreatePicture() {
   canvas_.SetSurface(&picture_);
 }
 
-void TImage::Paint(TCanvas& canvas, const TRect& rect) const {
-  canvas.Surface()->Draw(rect.Left, rect.Top, picture_, rect);
-}
+const Bitmap* TImage::Appearance() { return picture_.IsEmpty() ? nullptr : &picture_; }
 
 }  // namespace toolkit

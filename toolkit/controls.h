@@ -18,8 +18,9 @@ enum TBevelCut { bvNone, bvLowered, bvRaised };
 
 class TForm;
 
-// A rectangle of the window with a state, a look and events. Controls own their children;
-// a child's bounds are relative to its parent's client area.
+// A rectangle of the window with a state, a look and events. Controls own their children; a
+// child's bounds are relative to its parent's top-left corner, and a child shows only within
+// its parent. Later children lie on top of earlier ones.
 class TControl {
  public:
   TControl(TControl* parent, std::string name);
@@ -39,7 +40,8 @@ class TControl {
   const std::string& Name() const { return name_; }
   TControl* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
-  TForm* Form();
+  // The window this control belongs to, or nullptr while it belongs to none.
+  const TForm* Form() const;
 
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -49,14 +51,15 @@ class TControl {
   void SetTop(int top) { SetBounds(left_, top, width_, height_); }
   void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
   void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
-  virtual void SetBounds(int left, int top, int width, int height);
-  // alClient makes a child fill its parent's client area, and follow it.
+  void SetBounds(int left, int top, int width, int height);
+  // alClient makes a child fill its parent's AlignRect, and follow it.
   TAlign Align() const { return align_; }
   void SetAlign(TAlign align);
-  // The area children are placed in, in this control's own coordinates.
-  virtual TRect ClientRect() const { return {0, 0, width_, height_}; }
-  int ClientWidth() const { return ClientRect().Width(); }
-  int ClientHeight() const { return ClientRect().Height(); }
+  // The area alClient children fill, in this control's coordinates.
+  virtual TRect AlignRect() const { return {0, 0, width_, height_}; }
+  // Controls have no frame outside their client area, so these are the outer size.
+  int ClientWidth() const { return width_; }
+  int ClientHeight() const { return height_; }
   // This control's rectangle in window coordinates.
   TRect WindowRect() const;
 
@@ -64,8 +67,6 @@ class TControl {
   void SetVisible(bool visible) { visible_ = visible; }
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
-  // Visible, and so are all its parents.
-  bool Showing() const;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
 
@@ -84,14 +85,17 @@ class TControl {
 
   // A click of the user at (x, y) in this control's coordinates.
   virtual void Click(int x, int y);
-  // Paints the control, without its children, at rect (window coordinates) of the canvas.
-  virtual void Paint(TCanvas& canvas, const TRect& rect) const;
+  // What the window shows of this control (without its children), the control's size, or
+  // nullptr when it shows nothing and its parent shows through. Repainted at every call.
+  virtual const Bitmap* Appearance();
 
  protected:
-  virtual void ParentResized() {}
-  void AlignChildren();
+  // Paints the control's look on a canvas of its size that carries the control's font.
+  virtual void Paint(TCanvas& canvas) const;
 
  private:
+  void AlignChildren();
+
   TControl* parent_;
   std::string name_;
   std::vector<std::unique_ptr<TControl>> children_;
@@ -101,27 +105,37 @@ class TControl {
   bool enabled_ = true;
   std::string caption_;
   TColor colour_ = clBtnFace;
+  Bitmap face_;
 };
 
+// A push button: a raised face with its caption centred, sunken while the user holds it down.
 class TButton : public TControl {
  public:
   using TControl::TControl;
-  void Paint(TCanvas& canvas, const TRect& rect) const override;
+
+ protected:
+  void Paint(TCanvas& canvas) const override;
 };
 
+// A line of text on its colour, from the top-left corner.
 class TLabel : public TControl {
  public:
   using TControl::TControl;
-  void Paint(TCanvas& canvas, const TRect& rect) const override;
+
+ protected:
+  void Paint(TCanvas& canvas) const override;
 };
 
+// A coloured area with a raised or lowered bevel and a centred caption.
 class TPanel : public TControl {
  public:
   using TControl::TControl;
   TBevelCut BevelOuter = bvRaised;
   int BevelWidth = 1;
-  TRect ClientRect() const override;
-  void Paint(TCanvas& canvas, const TRect& rect) const override;
+  TRect AlignRect() const override;
+
+ protected:
+  void Paint(TCanvas& canvas) const override;
 };
 
 // A framed group of radio items. Writing Items keeps ItemIndex and raises no OnClick;
@@ -132,13 +146,19 @@ class TRadioGroup : public TControl {
   std::vector<std::string> Items;
   int ItemIndex = -1;
   int Columns = 1;
-  // Where item i lies, in this control's coordinates.
+  // Where item i lies, in this control's coordinates; empty for no such item.
   TRect ItemRect(int index) const;
   void Click(int x, int y) override;
-  void Paint(TCanvas& canvas, const TRect& rect) const override;
+
+ protected:
+  void Paint(TCanvas& canvas) const override;
+
+ private:
+  int TitleHeight() const;
 };
 
-// Shows a bitmap that is made at the control's size when its canvas is first used.
+// Shows a bitmap that is made at the control's size when its canvas is first used; until
+// then it shows nothing.
 class TImage : public TControl {
  public:
   using TControl::TControl;
@@ -146,7 +166,7 @@ class TImage : public TControl {
   const Bitmap& Picture() const { return picture_; }
   // Gives the picture a new, blank surface of the control's current size.
   void RecreatePicture();
-  void Paint(TCanvas& canvas, const TRect& rect) const override;
+  const Bitmap* Appearance() override;
 
  private:
   Bitmap picture_;

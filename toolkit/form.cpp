@@ -1,29 +1,56 @@
 #include "toolkit/form.h"
 
+#include <utility>
+
+#include "toolkit/frame_diff.h"
+
 namespace toolkit {
 
 namespace {
 
-void PaintTree(const TControl& control, TCanvas& canvas) {
-  if (!control.Visible()) return;
-  control.Paint(canvas, control.WindowRect());
-  for (const auto& child : control.Children()) PaintTree(*child, canvas);
+TRect PlacedIn(const TControl& control, TPoint origin) {
+  return Bounds(origin.X + control.Left(), origin.Y + control.Top(), control.Width(),
+                control.Height());
 }
 
-TControl* Hit(TControl& control, int x, int y) {
-  if (!control.Visible() || !control.WindowRect().Contains(x, y)) return nullptr;
-  const auto& children = control.Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (TControl* hit = Hit(**it, x, y)) return hit;
-  }
+TControl* TopmostAt(const TControl& parent, TPoint origin, const TRect& clip, int x, int y);
+
+// The control of this subtree that takes the pointer at (x, y). A child shows only inside its
+// parent, and a hidden or disabled control passes the pointer on with all its children.
+TControl* HitTest(TControl& control, TPoint origin, const TRect& clip, int x, int y) {
+  if (!control.Visible() || !control.Enabled()) return nullptr;
+  const TRect rect = PlacedIn(control, origin);
+  const TRect area = Intersect(rect, clip);
+  if (!area.Contains(x, y)) return nullptr;
+  if (TControl* child = TopmostAt(control, {rect.Left, rect.Top}, area, x, y)) return child;
   return &control;
 }
 
-bool TakesInput(const TControl* control) {
-  for (const TControl* c = control; c; c = c->Parent()) {
+TControl* TopmostAt(const TControl& parent, TPoint origin, const TRect& clip, int x, int y) {
+  const auto& children = parent.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (TControl* hit = HitTest(**it, origin, clip, x, y)) return hit;
+  }
+  return nullptr;
+}
+
+// Paints a subtree in creation order, parents before children, each clipped to its parent.
+void ComposeTree(TControl& control, TPoint origin, const TRect& clip, Bitmap& target) {
+  if (!control.Visible()) return;
+  const TRect rect = PlacedIn(control, origin);
+  const TRect area = Intersect(rect, clip);
+  if (area.IsEmpty()) return;
+  if (const Bitmap* look = control.Appearance()) target.Draw(rect.Left, rect.Top, *look, area);
+  for (const auto& child : control.Children()) {
+    ComposeTree(*child, {rect.Left, rect.Top}, area, target);
+  }
+}
+
+bool TakesInput(const TControl& control) {
+  for (const TControl* c = &control; c; c = c->Parent()) {
     if (!c->Enabled() || !c->Visible()) return false;
   }
-  return control != nullptr;
+  return true;
 }
 
 TControl* Find(TControl& control, std::string_view name) {
@@ -65,32 +92,28 @@ void TForm::WorkAreaChanged() {
   Present();
 }
 
-TControl* TForm::ControlAt(int x, int y) {
-  const auto& children = Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (TControl* hit = Hit(**it, x, y)) return hit;
-  }
-  return nullptr;
+TControl* TForm::ControlAt(int x, int y) const {
+  return TopmostAt(*this, {0, 0}, {0, 0, Width(), Height()}, x, y);
+}
+
+const TControl* TForm::HeldDown() const {
+  if (!grabbed_ || grabbedButton_ != mbLeft) return nullptr;
+  return ControlAt(pointer_.X, pointer_.Y) == grabbed_ ? grabbed_ : nullptr;
 }
 
 TControl* TForm::FindControl(std::string_view name) { return Find(*this, name); }
 
 void TForm::MouseMove(int x, int y) {
-  pointer_ = {x, y};
-  TControl* target = grabbed_ ? grabbed_ : ControlAt(x, y);
-  if (TakesInput(target) && target->OnMouseMove) {
-    const TRect r = target->WindowRect();
-    target->OnMouseMove(x - r.Left, y - r.Top);
-  }
+  PointerTo(x, y);
   Present();
 }
 
 void TForm::MouseDown(TMouseButton button, int x, int y) {
-  if (grabbed_) return;
   // A press always follows a pointer move to where it happens.
-  if (pointer_ != TPoint{x, y}) MouseMove(x, y);
-  TControl* target = ControlAt(x, y);
-  if (TakesInput(target)) {
+  if (pointer_ != TPoint{x, y}) PointerTo(x, y);
+  // While one button holds the pointer, the others are not heard.
+  TControl* target = grabbed_ ? nullptr : ControlAt(x, y);
+  if (target) {
     grabbed_ = target;
     grabbedButton_ = button;
     const TRect r = target->WindowRect();
@@ -100,35 +123,56 @@ void TForm::MouseDown(TMouseButton button, int x, int y) {
 }
 
 void TForm::MouseUp(TMouseButton button, int x, int y) {
-  if (pointer_ != TPoint{x, y}) MouseMove(x, y);
-  if (grabbed_) ReleaseGrab(button, x, y, button == grabbedButton_);
+  if (pointer_ != TPoint{x, y}) PointerTo(x, y);
+  if (grabbed_ && button == grabbedButton_) ReleaseGrab(x, y, button == mbLeft);
   Present();
 }
 
 void TForm::PointerLeft() {
-  if (grabbed_) ReleaseGrab(grabbedButton_, pointer_.X, pointer_.Y, false);
+  if (grabbed_) ReleaseGrab(pointer_.X, pointer_.Y, false);
+  pointer_ = {-1, -1};
   Present();
 }
 
-void TForm::ReleaseGrab(TMouseButton button, int x, int y, bool click) {
-  TControl* target = grabbed_;
-  grabbed_ = nullptr;
+void TForm::PointerTo(int x, int y) {
+  pointer_ = {x, y};
+  TControl* target = grabbed_ ? grabbed_ : ControlAt(x, y);
+  if (target && target->OnMouseMove && TakesInput(*target)) {
+    const TRect r = target->WindowRect();
+    target->OnMouseMove(x - r.Left, y - r.Top);
+  }
+}
+
+// The grabbing control always hears the release; it is clicked only by a left button let go
+// over it while it still takes input.
+void TForm::ReleaseGrab(int x, int y, bool click) {
+  TControl* target = std::exchange(grabbed_, nullptr);
   const TRect r = target->WindowRect();
-  if (target->OnMouseUp) target->OnMouseUp(button, x - r.Left, y - r.Top);
-  if (click && ControlAt(x, y) == target && TakesInput(target))
-    target->Click(x - r.Left, y - r.Top);
+  if (target->OnMouseUp) target->OnMouseUp(grabbedButton_, x - r.Left, y - r.Top);
+  if (click && ControlAt(x, y) == target) target->Click(x - r.Left, y - r.Top);
 }
 
 void TForm::Present() {
   if (!shown_ || closed_) return;
-  if (framebuffer_.Width() != Width() || framebuffer_.Height() != Height()) {
+  const bool resized = framebuffer_.Width() != Width() || framebuffer_.Height() != Height();
+  if (resized) {
     framebuffer_ = Bitmap(Width(), Height(), Color());
+    previous_ = Bitmap(Width(), Height(), Color());
   }
-  TCanvas canvas(&framebuffer_);
-  framebuffer_.FillRect({0, 0, Width(), Height()}, Color());
-  for (const auto& child : Children()) PaintTree(*child, canvas);
+  std::swap(framebuffer_, previous_);
+  Compose();
+  if (resized) {
+    dirty_.assign(1, TRect{0, 0, Width(), Height()});
+  } else {
+    FindChanges(previous_, framebuffer_, dirty_);
+  }
+  backend_.Present(framebuffer_, dirty_);
+}
+
+void TForm::Compose() {
   const TRect whole{0, 0, Width(), Height()};
-  backend_.Present(framebuffer_, std::span<const TRect>(&whole, 1));
+  framebuffer_.FillRect(whole, Color());
+  for (const auto& child : Children()) ComposeTree(*child, {0, 0}, whole, framebuffer_);
 }
 
 }  // namespace toolkit

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "toolkit/backend.h"
 #include "toolkit/bitmap.h"
@@ -7,9 +9,9 @@
 
 namespace toolkit {
 
-// The top-level window: the root of its controls. It hit-tests the pointer (the topmost
-// showing control; a disabled one ignores the mouse), grabs the pointer from a press to its
-// release, paints its controls into a framebuffer and presents it after every handled event.
+// The top-level window: the root of its controls. It hit-tests the pointer, grabs it from a
+// press to its release, paints its controls into a framebuffer after every handled event and
+// hands the backend the parts of it that changed.
 class TForm : public TControl {
  public:
   explicit TForm(Backend& backend, std::string name = "Form1");
@@ -32,10 +34,13 @@ class TForm : public TControl {
   void PointerLeft();  // the pointer left the window, or the window lost the focus
   void WorkAreaChanged();
 
-  // The showing control under (x, y), or nullptr; whether it takes input is another matter.
-  TControl* ControlAt(int x, int y);
+  // The control that takes the pointer at (x, y), or nullptr: the topmost control showing
+  // there that is enabled. Disabled controls, with their children, let the pointer through.
+  TControl* ControlAt(int x, int y) const;
   // The control that has the pointer between a press and its release, or nullptr.
   const TControl* Grabbed() const { return grabbed_; }
+  // The control held down with the left button while the pointer is over it, or nullptr.
+  const TControl* HeldDown() const;
   TControl* FindControl(std::string_view name);
 
   // Repaints every control into the framebuffer and hands the changes to the backend.
@@ -44,11 +49,14 @@ class TForm : public TControl {
 
  private:
   void PlaceOnWorkArea();
-  void ReleaseGrab(TMouseButton button, int x, int y, bool click);
+  void PointerTo(int x, int y);
+  void ReleaseGrab(int x, int y, bool click);
+  void Compose();
 
   Backend& backend_;
-  Bitmap framebuffer_;
-  Bitmap presented_;
+  Bitmap framebuffer_;  // the frame last handed to the backend
+  Bitmap previous_;     // the frame before it, repainted into at the next Present
+  std::vector<TRect> dirty_;
   std::string title_;
   bool closed_ = false;
   bool shown_ = false;

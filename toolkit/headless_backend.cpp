@@ -4,7 +4,7 @@ namespace toolkit {
 
 void HeadlessAudio::Play(std::string_view label, std::span<const std::uint8_t> wave,
                          unsigned flags) {
-  requests_.push_back({std::string(label), flags, !wave.empty()});
+  requests_.push_back({std::string(label), flags, !wave.empty(), wave});
 }
 
 void HeadlessBackend::ShowWindow(const TRect& bounds, const std::string& caption,
@@ -12,6 +12,10 @@ void HeadlessBackend::ShowWindow(const TRect& bounds, const std::string& caption
   windowBounds_ = bounds;
   caption_ = caption;
   title_ = title;
+}
+
+void HeadlessBackend::Present(const Bitmap&, std::span<const TRect> dirty) {
+  lastChanges_.assign(dirty.begin(), dirty.end());
 }
 
 }  // namespace toolkit

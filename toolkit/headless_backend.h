@@ -10,7 +10,8 @@ namespace toolkit {
 struct SoundRequest {
   std::string label;
   unsigned flags = 0;
-  bool found = false;  // whether a wave came with it
+  bool found = false;                  // whether a wave came with it
+  std::span<const std::uint8_t> wave;  // the bytes as handed over, where they lie
 };
 
 class HeadlessAudio : public AudioOut {
@@ -33,19 +34,23 @@ class HeadlessBackend : public Backend {
   void SetWorkArea(const TRect& area) { workArea_ = area; }
   void ShowWindow(const TRect& bounds, const std::string& caption,
                   const std::string& title) override;
-  void Present(const Bitmap&, std::span<const TRect>) override {}
+  // The framebuffer is the form's own; only the rectangles handed over are kept.
+  void Present(const Bitmap& framebuffer, std::span<const TRect> dirty) override;
   void Run(TForm&) override {}
   HeadlessAudio& Audio() override { return audio_; }
 
   const TRect& WindowBounds() const { return windowBounds_; }
   const std::string& WindowCaption() const { return caption_; }
   const std::string& WindowTitle() const { return title_; }
+  // The rectangles of the last Present: the parts of the window that changed.
+  const std::vector<TRect>& LastChanges() const { return lastChanges_; }
 
  private:
   TRect workArea_;
   TRect windowBounds_;
   std::string caption_;
   std::string title_;
+  std::vector<TRect> lastChanges_;
   HeadlessAudio audio_;
 };
 

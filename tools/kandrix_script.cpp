@@ -1,7 +1,78 @@
+// kandrix-script: plays the game on a headless window from a script of user events.
+//   kandrix-script --work-area WxH [--seed N] < events
 #include <cstdio>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
 
-// Placeholder: the headless driver lands with the game core.
-int main() {
-  std::fprintf(stderr, "kandrix-script: not built yet\n");
-  return 1;
+#include "toolkit/random.h"
+#include "tools/script_runner.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: kandrix-script --work-area WxH [--seed N] < events\n";
+
+struct Options {
+  std::optional<script::WorkArea> workArea;
+  std::optional<std::uint64_t> seed;
+};
+
+// Reads one option and its value (nullptr when the command line ends first) into options;
+// false after saying what is wrong.
+bool ReadOption(std::string_view option, const char* value, Options& options) {
+  const bool known = option == "--work-area" || option == "--seed";
+  if (!known || !value) {
+    std::fprintf(
+        stderr,
+        known ? "kandrix-script: %s needs a value\n" : "kandrix-script: unknown option %s\n",
+        std::string(option).c_str());
+    return false;
+  }
+  if (option == "--work-area") {
+    options.workArea = script::ParseWorkArea(value);
+    if (!options.workArea) {
+      std::fprintf(stderr, "kandrix-script: bad work area \"%s\", expected WxH, each 1..%d\n",
+                   value, script::MaxWorkAreaSide);
+    }
+    return options.workArea.has_value();
+  }
+  options.seed = script::ParseSeed(value);
+  if (!options.seed) {
+    std::fprintf(stderr, "kandrix-script: bad seed \"%s\", expected a whole number\n", value);
+  }
+  return options.seed.has_value();
+}
+
+// The options, or nothing after saying what is wrong with them.
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; i += 2) {
+    if (!ReadOption(argv[i], i + 1 < argc ? argv[i + 1] : nullptr, options)) return std::nullopt;
+  }
+  if (!options.workArea) {
+    std::fprintf(stderr, "kandrix-script: --work-area is required\n");
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  try {
+    script::ScriptRunner runner(*options->workArea);
+    if (options->seed) toolkit::RandSeed(*options->seed);
+    runner.Run(std::cin);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "kandrix-script: %s\n", error.what());
+    return 1;
+  }
+  return 0;
 }

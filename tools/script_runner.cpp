@@ -1,0 +1,276 @@
+#include "tools/script_runner.h"
+
+#include <charconv>
+#include <fstream>
+#include <istream>
+#include <vector>
+
+#include "toolkit/sound.h"
+#include "view/palette.h"
+
+namespace script {
+
+namespace {
+
+using toolkit::TControl;
+
+// What a line's event may act on.
+struct Session {
+  TForm1& form;
+  toolkit::PointerDriver& user;
+  const toolkit::HeadlessAudio& audio;
+};
+
+struct Line {
+  int number;
+  std::string_view text;
+  std::vector<std::string_view> words;
+};
+
+[[noreturn]] void Fail(const Line& line, const std::string& why) {
+  throw ScriptError("line " + std::to_string(line.number) + ": " + why + ": " +
+                    std::string(line.text));
+}
+
+std::string Quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+
+// The words of a line, without its comment.
+std::vector<std::string_view> Words(std::string_view line) {
+  line = line.substr(0, line.find('#'));
+  std::vector<std::string_view> words;
+  constexpr std::string_view blanks = " \t\r\v\f";
+  for (std::size_t start = line.find_first_not_of(blanks); start != std::string_view::npos;) {
+    const std::size_t end = line.find_first_of(blanks, start);
+    words.push_back(line.substr(start, end - start));
+    start = line.find_first_not_of(blanks, end);
+  }
+  return words;
+}
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+int NumberIn(const Line& line, std::size_t word, int low, int high) {
+  const std::optional<int> value = ParseNumber<int>(line.words[word]);
+  if (!value) Fail(line, Quoted(line.words[word]) + " is not a whole number");
+  if (*value < low || *value > high) {
+    Fail(line, Quoted(line.words[word]) + " lies outside " + std::to_string(low) + ".." +
+                   std::to_string(high));
+  }
+  return *value;
+}
+
+TControl& ControlNamed(const Line& line, Session& session, std::size_t word) {
+  TControl* control = session.form.FindControl(line.words[word]);
+  if (!control || control == &session.form) {
+    Fail(line, "no control is named " + Quoted(line.words[word]));
+  }
+  return *control;
+}
+
+// Whether the user can act on the control: it and the controls it lies on are shown and
+// enabled. A hidden control is not on screen, and a disabled one ignores the mouse.
+bool Reachable(const TControl& control) {
+  for (const TControl* c = &control; c; c = c->Parent()) {
+    if (!c->Visible() || !c->Enabled()) return false;
+  }
+  return true;
+}
+
+void ClickEvent(const Line& line, Session& session) {
+  TControl& control = ControlNamed(line, session, 1);
+  if (Reachable(control)) session.user.Click(control);
+}
+
+void SelectEvent(const Line& line, Session& session) {
+  auto* group = dynamic_cast<toolkit::TRadioGroup*>(&ControlNamed(line, session, 1));
+  if (!group) Fail(line, Quoted(line.words[1]) + " is not a radio group");
+  const int item = NumberIn(line, 2, 0, int(group->Items.size()) - 1);
+  if (Reachable(*group)) session.user.SelectItem(*group, item);
+}
+
+void PressEvent(const Line& line, Session& session) {
+  TControl& control = ControlNamed(line, session, 1);
+  if (Reachable(control)) session.user.Press(control);
+}
+
+// A mouse button can always be let go, whatever lies under the pointer.
+void ReleaseEvent(const Line& line, Session& session) {
+  session.user.Release(ControlNamed(line, session, 1));
+}
+
+void HoverEvent(const Line& line, Session& session) {
+  const toolkit::TImage& board = *session.form.Image1;
+  const int x = NumberIn(line, 1, 0, board.Width() - 1);
+  const int y = NumberIn(line, 2, 0, board.Height() - 1);
+  if (Reachable(board)) session.user.MoveTo(board, x, y);
+}
+
+// The pointer goes to the centre of the square and is clicked there.
+void SquareEvent(const Line& line, Session& session) {
+  const int x = NumberIn(line, 1, 1, BoardSize);
+  const int y = NumberIn(line, 2, 1, BoardSize);
+  const toolkit::TImage& board = *session.form.Image1;
+  if (!Reachable(board)) return;
+  const int cell = session.form.CellSize;
+  const toolkit::TRect place = board.WindowRect();
+  const int px = place.Left + BoardMargin + (x - 1) * cell + cell / 2;
+  const int py = place.Top + BoardMargin + (y - 1) * cell + cell / 2;
+  session.form.MouseMove(px, py);
+  session.form.MouseDown(toolkit::mbLeft, px, py);
+  session.form.MouseUp(toolkit::mbLeft, px, py);
+}
+
+void PngEvent(const Line& line, Session& session) {
+  session.form.Present();
+  if (!session.form.Framebuffer().WritePng(std::string(line.words[1]))) {
+    Fail(line, "cannot write " + Quoted(line.words[1]));
+  }
+}
+
+void StateEvent(const Line& line, Session& session) {
+  std::ofstream file{std::string(line.words[1])};
+  file << StateJson(session.form, session.audio)
+              .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+       << '\n';
+  if (!file.flush()) Fail(line, "cannot write " + Quoted(line.words[1]));
+}
+
+struct Event {
+  std::string_view name;
+  std::string_view usage;
+  std::size_t arguments;
+  void (*run)(const Line&, Session&);
+};
+
+constexpr Event kEvents[] = {
+    {"click", "click NAME", 1, ClickEvent}, {"select", "select NAME I", 2, SelectEvent},
+    {"press", "press NAME", 1, PressEvent}, {"release", "release NAME", 1, ReleaseEvent},
+    {"hover", "hover X Y", 2, HoverEvent},  {"square", "square X Y", 2, SquareEvent},
+    {"png", "png FILE", 1, PngEvent},       {"state", "state FILE", 1, StateEvent},
+};
+
+const Event& EventOf(const Line& line) {
+  for (const Event& event : kEvents) {
+    if (event.name != line.words[0]) continue;
+    const std::size_t given = line.words.size() - 1;
+    if (given < event.arguments)
+      Fail(line, "missing argument, expected " + std::string(event.usage));
+    if (given > event.arguments) {
+      Fail(line, "unexpected " + Quoted(line.words[event.arguments + 1]) + " after " +
+                     std::string(event.usage));
+    }
+    return event;
+  }
+  Fail(line, "unknown event " + Quoted(line.words[0]));
+}
+
+nlohmann::json ControlJson(const TControl& control) {
+  nlohmann::json json{{"visible", control.Visible()}, {"enabled", control.Enabled()},
+                      {"left", control.Left()},       {"top", control.Top()},
+                      {"width", control.Width()},     {"height", control.Height()}};
+  if (!dynamic_cast<const toolkit::TImage*>(&control)) {
+    json["caption"] = control.Caption();
+    json["fontHeight"] = control.Font.Height();
+  }
+  if (const auto* group = dynamic_cast<const toolkit::TRadioGroup*>(&control)) {
+    json["items"] = group->Items;
+    json["itemIndex"] = group->ItemIndex;
+  }
+  return json;
+}
+
+void AddControls(const TControl& parent, nlohmann::json& controls) {
+  for (const auto& child : parent.Children()) {
+    controls[child->Name()] = ControlJson(*child);
+    AddControls(*child, controls);
+  }
+}
+
+}  // namespace
+
+std::optional<WorkArea> ParseWorkArea(std::string_view text) {
+  const std::size_t by = text.find('x');
+  if (by == std::string_view::npos) return std::nullopt;
+  const auto width = ParseNumber<int>(text.substr(0, by));
+  const auto height = ParseNumber<int>(text.substr(by + 1));
+  const auto fits = [](const std::optional<int>& side) {
+    return side && *side >= 1 && *side <= MaxWorkAreaSide;
+  };
+  if (!fits(width) || !fits(height)) return std::nullopt;
+  return WorkArea{*width, *height};
+}
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+  return ParseNumber<std::uint64_t>(text);
+}
+
+ScriptRunner::ScriptRunner(WorkArea area)
+    : backend_({0, 0, area.width, area.height}),
+      form_(std::make_unique<TForm1>(backend_)),
+      user_(*form_) {
+  form_->Show();
+}
+
+void ScriptRunner::Run(std::istream& input) {
+  std::string text;
+  for (int number = 1; std::getline(input, text); ++number) RunLine(number, text);
+}
+
+void ScriptRunner::RunLine(int lineNumber, std::string_view text) {
+  const Line line{lineNumber, text, Words(text)};
+  if (line.words.empty()) return;
+  const Event& event = EventOf(line);
+  if (form_->Closed()) Fail(line, "the window has been closed by End");
+  Session session{*form_, user_, backend_.Audio()};
+  event.run(line, session);
+}
+
+nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio) {
+  return {{"controls", ControlsJson(form)},
+          {"variables", VariablesJson(form)},
+          {"board", GridJson(form.Board)},
+          {"moveMap", GridJson(form.MoveMap)},
+          {"cues", CuesJson(audio)}};
+}
+
+nlohmann::json ControlsJson(const TForm1& form) {
+  nlohmann::json controls = nlohmann::json::object();
+  controls[form.Name()] = ControlJson(form);
+  AddControls(form, controls);
+  return controls;
+}
+
+nlohmann::json VariablesJson(const TForm1& form) {
+  return {{"SideToMove", form.SideToMove}, {"PassFlag", form.PassFlag},
+          {"UndoSide", form.UndoSide},     {"UndoPassVisible", form.UndoPassVisible},
+          {"CellSize", form.CellSize},     {"MouseX", form.MouseX},
+          {"MouseY", form.MouseY}};
+}
+
+nlohmann::json GridJson(const Grid& grid) {
+  nlohmann::json columns = nlohmann::json::array();
+  for (int x = 1; x <= BoardSize; ++x) {
+    nlohmann::json column = nlohmann::json::array();
+    for (int y = 1; y <= BoardSize; ++y) column.push_back(grid(x, y));
+    columns.push_back(column);
+  }
+  return columns;
+}
+
+nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio) {
+  nlohmann::json cues = nlohmann::json::array();
+  for (const toolkit::SoundRequest& request : audio.Requests()) {
+    const unsigned mode = request.flags & ~toolkit::SND_MEMORY;
+    cues.push_back(
+        {{"name", request.label}, {"mode", mode == toolkit::SND_ASYNC ? "async" : "sync"}});
+  }
+  return cues;
+}
+
+}  // namespace script

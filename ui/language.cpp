@@ -1,4 +1,25 @@
+#include "toolkit/sound.h"
 #include "ui/form1.h"
 
-// Placeholder: the language switch lands with the game-over screen.
-void TForm1::Button4Click() {}
+// Switches the interface to Japanese, once: every caption, colour name and result word, then
+// the button goes. Rewriting the radio items keeps what is selected and raises no OnClick.
+void TForm1::Button4Click() {
+  PlayCue("m0wave", toolkit::SND_ASYNC);
+  Button2->SetCaption("スタート");
+  Button1->SetCaption("終わり");
+  Button3->SetCaption("パス");
+  Button5->SetCaption("ヒント");
+  RadioGroup1->SetCaption("先攻");
+  RadioGroup1->Items[0] = "黒(くろ)";
+  RadioGroup1->Items[1] = "白(しろ)";
+  RadioGroup2->SetCaption("ハンディをつける側");
+  RadioGroup2->Items[0] = RadioGroup1->Items[0];
+  RadioGroup2->Items[1] = RadioGroup1->Items[1];
+  RadioGroup3->SetCaption("ハンディの数");
+  TextVs = "対";
+  TextVictory = "優勝";
+  TextDraw = "引分";
+  Button4->SetEnabled(false);
+  Button4->Hide();
+  Button6->SetCaption("取消");
+}

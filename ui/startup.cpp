@@ -7,6 +7,17 @@
 using toolkit::SND_ASYNC;
 using toolkit::SND_SYNC;
 
+namespace {
+
+// The board is a square of the window's full height. A window not wider than tall keeps a fifth
+// of its height below the board for the play-time controls.
+int BoardSide(int width, int height) {
+  if (width > height) return height;
+  return std::max(std::min(width, height - height / 5), 1);
+}
+
+}  // namespace
+
 void TForm1::FormCreate() {
   toolkit::Randomize();
   SetAlign(toolkit::alClient);
@@ -31,18 +42,18 @@ void TForm1::Button1Click() {
   Close();
 }
 
-// Start: the board becomes a square of the window's height in its middle, and a game begins.
-// On a window that is not wider than tall the board takes the window's width instead, so it
-// always lies wholly on screen.
+// Start: the board is placed in the middle of the window, at the top, and a game begins. A
+// board of a new size gets a drawing surface of that size, so every square it takes clicks on
+// is also shown. Squares are at least one pixel, so no pointer position divides by zero.
 void TForm1::Button2Click() {
   PlayCue("win1wave", SND_ASYNC);
-  const int side = std::max(std::min(ClientWidth(), ClientHeight()), 1);
+  const int side = BoardSide(ClientWidth(), ClientHeight());
   Image1->SetBounds((ClientWidth() - side) / 2, 0, side, side);
   if (Image1->Picture().Width() != side) Image1->RecreatePicture();
   Image1->SetEnabled(true);
-  CellSize = (side - 20) / 8;
-  Button3->SetWidth(std::max(CellSize, 1));
-  Button3->SetHeight(std::max(CellSize, 1));
+  CellSize = std::max((side - 20) / 8, 1);
+  Button3->SetWidth(CellSize);
+  Button3->SetHeight(CellSize);
   Panel4->Hide();
   Action1Execute();
   Action2Execute();

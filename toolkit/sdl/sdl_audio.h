@@ -6,6 +6,7 @@
 namespace toolkit {
 
 // The sound output of a real desktop, through SDL's audio; silent when no device opens.
+// It opens SDL's audio subsystem itself and needs no window.
 std::unique_ptr<AudioOut> OpenSdlAudio();
 
 }  // namespace toolkit

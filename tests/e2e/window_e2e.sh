@@ -1,0 +1,111 @@
+#!/bin/sh
+# The real program on a virtual X display: its window appears, Start begins a game, a click on
+# the board places a black disc, End closes the program. Without a display it says so and fails.
+#   window_e2e.sh KANDRIX XWD_TOOL
+set -u
+KANDRIX=$1
+XWD_TOOL=$2
+
+HERE=$(cd "$(dirname "$0")" && pwd)
+WORK=$(mktemp -d)
+XVFB_PID=
+KANDRIX_PID=
+
+cleanup() {
+  [ -n "$KANDRIX_PID" ] && kill "$KANDRIX_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$WORK/kandrix.err" ] && sed 's/^/kandrix: /' "$WORK/kandrix.err" >&2
+  exit 1
+}
+
+# --- No display at all: one line on stderr and a failing exit code, never a crash.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+  timeout 20 "$KANDRIX" >/dev/null 2>"$WORK/nodisplay.err"
+status=$?
+[ "$status" -ne 0 ] && [ "$status" -lt 124 ] || fail "without a display the exit code is $status"
+[ "$(wc -l <"$WORK/nodisplay.err")" -eq 1 ] || fail "without a display stderr is not one line"
+grep -qi '^kandrix: .*display' "$WORK/nodisplay.err" || fail "without a display: $(cat "$WORK/nodisplay.err")"
+
+# --- The real window on Xvfb.
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xwd >/dev/null; then
+  echo "SKIP: Xvfb, xdotool or xwd is not installed"
+  exit 77
+fi
+
+# Xvfb picks a free display number itself and writes it to the file.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset 3>"$WORK/display" 2>"$WORK/xvfb.err" &
+XVFB_PID=$!
+tries=0
+until [ -s "$WORK/display" ]; do
+  tries=$((tries + 1))
+  [ "$tries" -le 100 ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.err")"
+  sleep 0.1
+done
+DISPLAY=:$(head -n 1 "$WORK/display")
+export DISPLAY
+
+# In a sanitizer build, leaks of the system libraries behind SDL are not the program's.
+SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
+  timeout 180 "$KANDRIX" 2>"$WORK/kandrix.err" &
+KANDRIX_PID=$!
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kandrix$' | head -n 1)
+[ -n "$window" ] || fail "the window did not appear"
+timeout 10 xdotool search --classname '^Vel-Kandrix$' | grep -qx "$window" ||
+  fail "the window's class is not the program's title"
+
+# Waits until the screen pixel at (x, y) reads the colour (rrggbb), or fails naming what.
+expect_pixel() {
+  tries=0
+  while :; do
+    timeout 20 xwd -root -silent >"$WORK/shot.xwd" || fail "xwd failed"
+    got=$("$XWD_TOOL" "$WORK/shot.xwd" "$1" "$2") || fail "cannot read the screenshot"
+    [ "$got" = "$3" ] && return 0
+    tries=$((tries + 1))
+    [ "$tries" -le 50 ] || fail "$4: pixel ($1, $2) is $got, not $3"
+    sleep 0.2
+  done
+}
+
+click() {
+  timeout 10 xdotool mousemove --sync "$1" "$2" click 1 || fail "xdotool cannot click"
+}
+
+# On 1920 x 1080 with no work-area property the window covers the screen. The settings panel
+# shows at its design place; Start is the button at (16, 184), 73 x 33.
+expect_pixel 100 40 f0f0f0 "the settings panel"
+click 52 200
+
+# The board is 1080 x 1080 at x = 420 with squares of 132 from 10 in: square (1, 1) is empty
+# green, the settings panel has gone under the black count.
+expect_pixel 496 76 007700 "the empty board after Start"
+expect_pixel 100 40 008000 "the black count in place of the settings panel"
+
+# Black moves first and plays (4, 3), turning the white disc on (4, 4).
+expect_pixel 892 340 007700 "square (4, 3) before the move"
+click 892 340
+expect_pixel 892 340 000000 "the black disc placed on (4, 3)"
+expect_pixel 892 472 000000 "the disc turned on (4, 4)"
+expect_pixel 496 76 007700 "square (1, 1) after the move"
+
+# End, at (16, 544) after the play-time layout, plays its clip and closes the program.
+click 52 560
+tries=0
+while kill -0 "$KANDRIX_PID" 2>/dev/null; do
+  tries=$((tries + 1))
+  [ "$tries" -le 100 ] || fail "the program is still running 10 s after End"
+  sleep 0.1
+done
+wait "$KANDRIX_PID"
+status=$?
+KANDRIX_PID=
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "PASS"

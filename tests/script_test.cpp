@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/script_runner.h"
+
+namespace {
+
+using nlohmann::json;
+using script::ScriptError;
+using script::ScriptRunner;
+
+std::string TempPath(const std::string& name) { return testing::TempDir() + "script_" + name; }
+
+json ReadJson(const std::string& path) {
+  std::ifstream file(path);
+  return json::parse(file);
+}
+
+void RunScript(ScriptRunner& runner, const std::string& text) {
+  std::istringstream input(text);
+  runner.Run(input);
+}
+
+// The message of the error a script stops with, or "" when it runs to its end.
+std::string ErrorOf(const std::string& text) {
+  ScriptRunner runner({1024, 738});
+  try {
+    RunScript(runner, text);
+  } catch (const ScriptError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST(Script, PlaysAMoveAndWritesWhatThePlayerSeesAndHears) {
+  const std::string state = TempPath("state.json"), png = TempPath("window.png");
+  ScriptRunner runner({1024, 738});
+  RunScript(runner,
+            "# a first move, with the hint held down\n"
+            "click Button2\n"
+            "\n"
+            "click Button3   # Pass is hidden: nothing happens\n"
+            "click Button6\n"
+            "hover 50 60\n"
+            "square 4 3\n"
+            "press Button5\n"
+            "state " +
+                state +
+                "\n"
+                "release Button5\n"
+                "png " +
+                png + "\n");
+
+  const json s = ReadJson(state);
+  EXPECT_EQ(s["controls"]["Image1"]["left"], 143);
+  EXPECT_EQ(s["controls"]["Image1"]["width"], 738);
+  EXPECT_FALSE(s["controls"]["Image1"].contains("caption"));
+  EXPECT_EQ(s["controls"]["Panel4"]["visible"], false);
+  EXPECT_EQ(s["controls"]["Button3"]["visible"], false);
+  EXPECT_EQ(s["controls"]["Button6"]["enabled"], true);
+  EXPECT_EQ(s["controls"]["Panel2"]["caption"], "4");
+  EXPECT_EQ(s["controls"]["Panel3"]["caption"], "1");
+  EXPECT_EQ(s["controls"]["RadioGroup1"]["items"], json({"Black", "White"}));
+  EXPECT_EQ(s["controls"]["RadioGroup1"]["itemIndex"], 0);
+  EXPECT_TRUE(s["controls"]["Button1"].contains("fontHeight"));
+  EXPECT_EQ(s["variables"]["SideToMove"], 1);
+  EXPECT_EQ(s["variables"]["CellSize"], 89);
+  EXPECT_EQ(s["variables"]["MouseX"], 10 + 3 * 89 + 44);
+  EXPECT_EQ(s["variables"]["MouseY"], 10 + 2 * 89 + 44);
+  EXPECT_EQ(s["variables"]["UndoSide"], 0);
+  EXPECT_EQ(s["variables"]["UndoPassVisible"], false);
+  EXPECT_EQ(s["board"][3][2], 0);  // (4, 3): black's disc
+  EXPECT_EQ(s["board"][3][3], 0);  // (4, 4): captured
+  EXPECT_EQ(s["board"][0][0], 2);
+  EXPECT_EQ(s["moveMap"][2][2], 1);  // (3, 3): white may take it
+  EXPECT_EQ(s["moveMap"][3][2], 0);
+  EXPECT_EQ(s["cues"], json::parse(R"([{"name": "win1wave", "mode": "async"},
+                                        {"name": "Blackwave", "mode": "async"},
+                                        {"name": "m1wave", "mode": "async"}])"));
+
+  std::ifstream picture(png, std::ios::binary);
+  std::string signature(8, '\0');
+  picture.read(signature.data(), 8);
+  EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+}
+
+struct BadLine {
+  const char* line;
+  const char* reason;
+};
+
+class MalformedLine : public testing::TestWithParam<BadLine> {};
+
+// A bad line stops the run with its number, its text and the reason, after the good ones.
+TEST_P(MalformedLine, StopsTheRunNamingTheLine) {
+  const BadLine& bad = GetParam();
+  const std::string message = ErrorOf("click Button2\n# fine\n\nsquare 4 3 # fine\n" +
+                                      std::string(bad.line) + "\nclick Button1\n");
+  EXPECT_NE(message.find("line 5: "), std::string::npos) << message;
+  EXPECT_NE(message.find(bad.reason), std::string::npos) << message;
+  EXPECT_NE(message.find(bad.line), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MalformedLine,
+    testing::Values(BadLine{"jump 1 2", "unknown event"}, BadLine{"CLICK Button2", "unknown event"},
+                    BadLine{"\x01\x7f\xff", "unknown event"}, BadLine{"click", "missing"},
+                    BadLine{"click Button99", "no control"}, BadLine{"click Form1", "no control"},
+                    BadLine{"click Button2 now", "unexpected"},
+                    BadLine{"select Button2 0", "not a radio group"},
+                    BadLine{"select RadioGroup1 2", "outside 0..1"},
+                    BadLine{"select RadioGroup3 -1", "outside 0..4"},
+                    BadLine{"select RadioGroup1 x", "not a whole number"},
+                    BadLine{"hover 10", "missing"}, BadLine{"hover 10 abc", "not a whole number"},
+                    BadLine{"hover -1 5", "outside 0..737"}, BadLine{"hover 5 738", "outside"},
+                    BadLine{"hover 5 99999999999999999999", "not a whole number"},
+                    BadLine{"square 0 1", "outside 1..8"}, BadLine{"square 9 1", "outside"},
+                    BadLine{"square 1 1.5", "not a whole number"},
+                    BadLine{"square +1 1", "not a whole number"}, BadLine{"press", "missing"},
+                    BadLine{"release Button5 mbRight", "unexpected"}, BadLine{"png", "missing"},
+                    BadLine{"state a b", "unexpected"},
+                    BadLine{"png /nonexistent/dir/window.png", "cannot write"},
+                    BadLine{"state /nonexistent/dir/state.json", "cannot write"}));
+
+TEST(Script, EventsAfterEndAreRefused) {
+  ScriptRunner runner({1024, 738});
+  RunScript(runner, "click Button1\n");
+  EXPECT_TRUE(runner.Form().Closed());
+  EXPECT_EQ(script::CuesJson(runner.Audio()).back(),
+            json::parse(R"({"name": "winwave", "mode": "sync"})"));
+
+  const std::string message = ErrorOf("click Button1\nclick Button2\n");
+  EXPECT_NE(message.find("line 2: "), std::string::npos) << message;
+  EXPECT_NE(message.find("closed"), std::string::npos) << message;
+}
+
+TEST(Script, WorkAreaAndSeedAcceptOnlyWellFormedNumbers) {
+  const auto area = script::ParseWorkArea("1024x738");
+  ASSERT_TRUE(area);
+  EXPECT_EQ(area->width, 1024);
+  EXPECT_EQ(area->height, 738);
+  EXPECT_TRUE(script::ParseWorkArea("1x1"));
+  EXPECT_TRUE(script::ParseWorkArea("4096x4096"));
+  for (const char* bad : {"", "x", "1024", "1024x", "x738", "0x738", "1024x0", "-5x10", "10x10x10",
+                          "4097x10", "99999999999x10", "1e3x10", " 10x10", "10X10", "10x10 "}) {
+    EXPECT_FALSE(script::ParseWorkArea(bad)) << bad;
+  }
+  EXPECT_EQ(script::ParseSeed("0"), 0u);
+  EXPECT_EQ(script::ParseSeed("18446744073709551615"), 18446744073709551615u);
+  for (const char* bad : {"", "-1", "abc", "1 ", "18446744073709551616", "0x10"}) {
+    EXPECT_FALSE(script::ParseSeed(bad)) << bad;
+  }
+}

@@ -1,0 +1,386 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/form.h"
+#include "toolkit/frame_diff.h"
+#include "toolkit/headless_backend.h"
+#include "toolkit/pointer_driver.h"
+
+using namespace toolkit;
+
+namespace {
+
+constexpr TColor kRed = clRed, kBlue = 0xFF0000;
+
+// A black window of 400 × 300 with plain controls, shown on the headless backend.
+class Window {
+ public:
+  Window() : backend({0, 0, 400, 300}), form(backend), user(form) { form.SetColor(clBlack); }
+
+  template <class T>
+  T* Add(TControl& parent, const char* name, TRect bounds, TColor colour = clBtnFace) {
+    T* control = parent.Add<T>(name);
+    control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    control->SetColor(colour);
+    return control;
+  }
+  void Show() {
+    form.SetAlign(alClient);
+    form.Show();
+  }
+  // Records every mouse event of the control in log, as "name event".
+  void Listen(TControl* control) {
+    const std::string name = control->Name();
+    control->OnClick = [this, name] { log.push_back(name + " click"); };
+    control->OnMouseDown = [this, name](TMouseButton b, int x, int y) {
+      log.push_back(name + " down " + std::to_string(b) + Where(x, y));
+    };
+    control->OnMouseUp = [this, name](TMouseButton b, int x, int y) {
+      log.push_back(name + " up " + std::to_string(b) + Where(x, y));
+    };
+    control->OnMouseMove = [this, name](int x, int y) {
+      log.push_back(name + " move" + Where(x, y));
+    };
+  }
+  TColor Pixel(int x, int y) const { return form.Framebuffer().Pixel(x, y); }
+
+  HeadlessBackend backend;
+  TForm form;
+  PointerDriver user;
+  std::vector<std::string> log;
+
+ private:
+  static std::string Where(int x, int y) {
+    return " " + std::to_string(x) + "," + std::to_string(y);
+  }
+};
+
+using Log = std::vector<std::string>;
+
+TEST(ToolkitHitTest, TopmostShowingEnabledControlTakesThePointer) {
+  Window w;
+  auto* a = w.Add<TControl>(w.form, "A", {10, 10, 110, 60});
+  auto* b = w.Add<TControl>(w.form, "B", {60, 10, 160, 60});  // created later: on top of A
+  auto* panel = w.Add<TPanel>(w.form, "P", {200, 100, 300, 200});
+  auto* child = w.Add<TControl>(*panel, "C", {50, 50, 150, 150});  // reaches out of P
+  w.Show();
+
+  EXPECT_EQ(w.form.ControlAt(80, 30), b);
+  EXPECT_EQ(w.form.ControlAt(20, 30), a);
+  EXPECT_EQ(w.form.ControlAt(5, 5), nullptr);
+  b->Hide();
+  EXPECT_EQ(w.form.ControlAt(80, 30), a);
+  b->Show();
+  b->SetEnabled(false);  // a disabled control lets the pointer through to what lies under it
+  EXPECT_EQ(w.form.ControlAt(80, 30), a);
+  EXPECT_EQ(w.form.ControlAt(130, 30), nullptr);
+
+  EXPECT_EQ(w.form.ControlAt(260, 160), child);
+  EXPECT_EQ(w.form.ControlAt(320, 220), nullptr) << "a child is cut off at its parent's edge";
+  panel->SetEnabled(false);
+  EXPECT_EQ(w.form.ControlAt(260, 160), nullptr);
+  panel->SetEnabled(true);
+  panel->Hide();
+  EXPECT_EQ(w.form.ControlAt(260, 160), nullptr);
+}
+
+TEST(ToolkitPointer, DisabledAndHiddenControlsHearNothing) {
+  Window w;
+  auto* a = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
+  w.Listen(a);
+  w.Show();
+  a->SetEnabled(false);
+  w.user.Click(*a);
+  a->SetEnabled(true);
+  a->Hide();
+  w.user.Click(*a);
+  EXPECT_EQ(w.log, Log{});
+}
+
+TEST(ToolkitPointer, PressMovesThePointerThereFirst) {
+  Window w;
+  auto* a = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
+  w.Listen(a);
+  w.Show();
+  w.user.MoveTo(*a, 5, 5);
+  w.form.MouseDown(mbLeft, 40, 30);
+  w.form.MouseUp(mbLeft, 40, 30);
+  EXPECT_EQ(w.log,
+            (Log{"A move 5,5", "A move 30,20", "A down 0 30,20", "A up 0 30,20", "A click"}));
+}
+
+TEST(ToolkitPointer, GrabKeepsThePointerFromPressToRelease) {
+  Window w;
+  auto* a = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
+  auto* b = w.Add<TButton>(w.form, "B", {200, 10, 300, 60});
+  w.Listen(a);
+  w.Listen(b);
+  w.Show();
+  w.user.Press(*a);
+  w.user.Release(*b);
+  EXPECT_EQ(w.log, (Log{"A move 50,25", "A down 0 50,25", "A move 240,25", "A up 0 240,25"}))
+      << "moves and the release go to A; nobody is clicked";
+  EXPECT_EQ(w.form.Grabbed(), nullptr);
+}
+
+TEST(ToolkitPointer, OnlyTheLeftButtonClicksAndOtherButtonsWaitForTheGrab) {
+  Window w;
+  auto* a = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
+  w.Listen(a);
+  w.Show();
+  w.form.MouseDown(mbRight, 20, 20);
+  w.form.MouseDown(mbLeft, 20, 20);  // not heard while the right button holds the pointer
+  w.form.MouseUp(mbLeft, 20, 20);
+  w.form.MouseUp(mbRight, 20, 20);
+  w.form.MouseDown(mbMiddle, 20, 20);
+  w.form.MouseUp(mbMiddle, 20, 20);
+  EXPECT_EQ(w.log, (Log{"A move 10,10", "A down 1 10,10", "A up 1 10,10", "A down 2 10,10",
+                        "A up 2 10,10"}));
+}
+
+TEST(ToolkitPointer, LeavingTheWindowWhileHeldDeliversTheRelease) {
+  Window w;
+  auto* a = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
+  w.Listen(a);
+  w.Show();
+  w.user.Press(*a, mbRight);
+  w.form.PointerLeft();
+  w.form.MouseUp(mbRight, 60, 35);  // the late real release finds no grab
+  EXPECT_EQ(w.log, (Log{"A move 50,25", "A down 1 50,25", "A up 1 50,25", "A move 50,25"}));
+  // Back in the window, a press at the same spot is preceded by a move again.
+  w.log.clear();
+  w.form.PointerLeft();
+  w.user.Click(*a);
+  EXPECT_EQ(w.log, (Log{"A move 50,25", "A down 0 50,25", "A up 0 50,25", "A click"}));
+}
+
+TEST(ToolkitRadioGroup, UserClickSelectsAndRaisesOnClickOnlyOnChange) {
+  Window w;
+  auto* group = w.Add<TRadioGroup>(w.form, "G", {20, 20, 320, 80});
+  group->SetCaption("Colour");
+  group->Items = {"Black", "White", "Red"};
+  group->Columns = 3;
+  group->ItemIndex = 0;
+  int clicks = 0;
+  group->OnClick = [&clicks] { ++clicks; };
+  w.Show();
+
+  w.user.SelectItem(*group, 2);
+  EXPECT_EQ(group->ItemIndex, 2);
+  EXPECT_EQ(clicks, 1);
+  w.user.SelectItem(*group, 2);
+  EXPECT_EQ(clicks, 1) << "clicking the selected item changes nothing";
+  w.form.MouseDown(mbLeft, 25, 22);  // the frame's title band holds no item
+  w.form.MouseUp(mbLeft, 25, 22);
+  EXPECT_EQ(group->ItemIndex, 2);
+
+  group->Items[2] = "Rot";
+  group->Items[0] = "Schwarz";
+  w.form.Present();
+  EXPECT_EQ(group->ItemIndex, 2);
+  EXPECT_EQ(clicks, 1);
+
+  group->SetEnabled(false);
+  w.user.SelectItem(*group, 1);
+  EXPECT_EQ(group->ItemIndex, 2);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(ToolkitRadioGroup, ItemsFillColumnsTopToBottomAndShowTheirDot) {
+  Window w;
+  auto* group = w.Add<TRadioGroup>(w.form, "G", {20, 20, 320, 120});
+  group->Items = {"0", "1", "2", "3", "4"};
+  group->Columns = 2;  // three rows: 0 1 2 in the first column, 3 4 in the second
+  group->ItemIndex = 4;
+  w.Show();
+  EXPECT_EQ(group->ItemRect(1).Left, group->ItemRect(0).Left);
+  EXPECT_GT(group->ItemRect(1).Top, group->ItemRect(0).Top);
+  EXPECT_GT(group->ItemRect(3).Left, group->ItemRect(2).Left);
+  EXPECT_EQ(group->ItemRect(3).Top, group->ItemRect(0).Top);
+  EXPECT_TRUE(group->ItemRect(5).IsEmpty());
+
+  // The mark is 12 × 12 at the item's left, centred in its height; its dot is in the middle.
+  const auto dot = [&](int index) {
+    const TRect item = group->ItemRect(index);
+    return w.Pixel(20 + item.Left + 5, 20 + item.Top + (item.Height() - 12) / 2 + 5);
+  };
+  EXPECT_EQ(dot(4), clWindowText);
+  EXPECT_EQ(dot(0), clWhite);
+  w.user.SelectItem(*group, 0);
+  EXPECT_EQ(dot(4), clWhite);
+  EXPECT_EQ(dot(0), clWindowText);
+}
+
+TEST(ToolkitPainting, HiddenControlsAndTheirChildrenAreNotPainted) {
+  Window w;
+  auto* panel = w.Add<TPanel>(w.form, "P", {10, 10, 110, 110}, kBlue);
+  panel->BevelOuter = bvNone;
+  auto* child = w.Add<TControl>(*panel, "C", {50, 50, 150, 150}, kRed);
+  auto* blank = w.Add<TImage>(*panel, "I", {0, 0, 40, 40});
+  w.Show();
+  EXPECT_EQ(w.Pixel(70, 70), kRed);
+  EXPECT_EQ(w.Pixel(130, 130), clBlack) << "a child shows only within its parent";
+  EXPECT_EQ(w.Pixel(20, 20), kBlue) << "an image whose canvas was never used shows its parent";
+
+  blank->Canvas().Brush.SetColor(clLime);
+  blank->Canvas().FillRect({0, 0, 40, 40});
+  w.form.Present();
+  EXPECT_EQ(w.Pixel(20, 20), clLime);
+
+  child->Hide();
+  w.form.Present();
+  EXPECT_EQ(w.Pixel(70, 70), kBlue);
+  child->Show();
+  panel->Hide();
+  w.form.Present();
+  EXPECT_EQ(w.Pixel(70, 70), clBlack);
+  EXPECT_EQ(w.Pixel(20, 20), clBlack);
+}
+
+TEST(ToolkitPainting, LaterSiblingsLieOnTop) {
+  Window w;
+  w.Add<TControl>(w.form, "A", {10, 10, 110, 60}, kRed);
+  auto* b = w.Add<TControl>(w.form, "B", {60, 10, 160, 60}, kBlue);
+  w.Show();
+  EXPECT_EQ(w.Pixel(80, 30), kBlue);
+  b->Hide();
+  w.form.Present();
+  EXPECT_EQ(w.Pixel(80, 30), kRed);
+}
+
+TEST(ToolkitPainting, ButtonSinksWhileHeldWithThePointerOverIt) {
+  Window w;
+  auto* button = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
+  w.Show();
+  const auto look = [&] { return std::pair{w.Pixel(10, 10), w.Pixel(109, 59)}; };
+  const std::pair raised{clBtnHighlight, cl3DDkShadow};
+  const std::pair sunken{cl3DDkShadow, cl3DDkShadow};
+  EXPECT_EQ(look(), raised);
+  w.user.Press(*button);
+  EXPECT_EQ(look(), sunken);
+  w.form.MouseMove(200, 200);
+  EXPECT_EQ(look(), raised) << "the pointer left the held button";
+  w.user.MoveTo(*button, 5, 5);
+  EXPECT_EQ(look(), sunken);
+  w.user.Release(*button);
+  EXPECT_EQ(look(), raised);
+  w.user.Press(*button, mbRight);
+  EXPECT_EQ(look(), raised) << "only the left button pushes a button";
+}
+
+// Counts the pixels of a rectangle of the window that have the colour.
+int CountPixels(const Window& w, const TRect& r, TColor colour) {
+  int count = 0;
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    for (int x = r.Left; x < r.Right; ++x) count += w.Pixel(x, y) == colour;
+  }
+  return count;
+}
+
+TEST(ToolkitPainting, DisabledCaptionIsGreyed) {
+  Window w;
+  auto* button = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
+  button->SetCaption("Start");
+  button->Font.SetHeight(-21);
+  w.Show();
+  const TRect face{12, 12, 108, 58};
+  EXPECT_GT(CountPixels(w, face, clBtnText), 0);
+  button->SetEnabled(false);
+  w.form.Present();
+  EXPECT_EQ(CountPixels(w, face, clBtnText), 0);
+  EXPECT_GT(CountPixels(w, face, clGrayText), 0);
+}
+
+TEST(ToolkitPainting, PanelsShowTheirBevel) {
+  Window w;
+  auto* lowered = w.Add<TPanel>(w.form, "L", {10, 10, 60, 60}, clGreen);
+  lowered->BevelOuter = bvLowered;
+  lowered->BevelWidth = 2;
+  auto* raised = w.Add<TPanel>(w.form, "R", {100, 10, 150, 60}, clGreen);
+  w.Show();
+  EXPECT_EQ(w.Pixel(10, 10), clBtnShadow);
+  EXPECT_EQ(w.Pixel(11, 11), clBtnShadow);
+  EXPECT_EQ(w.Pixel(59, 59), clBtnHighlight);
+  EXPECT_EQ(w.Pixel(12, 12), clGreen);
+  EXPECT_EQ(w.Pixel(100, 10), clBtnHighlight);
+  EXPECT_EQ(w.Pixel(149, 59), clBtnShadow);
+  EXPECT_EQ(w.Pixel(101, 11), clGreen) << "one pixel of bevel by default";
+  EXPECT_EQ(raised->AlignRect(), (TRect{1, 1, 49, 49}));
+}
+
+TEST(ToolkitPainting, CaptionTallerThanItsControlIsCutOffAtItsEdges) {
+  Window w;
+  auto* panel = w.Add<TPanel>(w.form, "P", {100, 100, 150, 150}, clGreen);
+  panel->SetCaption("8");
+  panel->Font.SetColor(clYellow);
+  panel->Font.SetHeight(351);
+  auto* button = w.Add<TButton>(w.form, "B", {200, 100, 240, 140});
+  button->SetCaption("Pass");
+  button->Font.SetColor(clYellow);
+  button->Font.SetHeight(351);
+  w.Show();
+  EXPECT_GT(CountPixels(w, panel->WindowRect(), clYellow), 0);
+  EXPECT_EQ(CountPixels(w, {0, 0, 400, 300}, clBlack), 400 * 300 - 50 * 50 - 40 * 40);
+}
+
+TEST(ToolkitPresenting, OnlyTheChangedPartsAreHandedToTheBackend) {
+  Window w;
+  auto* group = w.Add<TRadioGroup>(w.form, "G", {20, 20, 320, 80});
+  group->Items = {"Black", "White"};
+  group->Columns = 2;
+  group->ItemIndex = 0;
+  auto* button = w.Add<TButton>(w.form, "B", {20, 200, 120, 240});
+  w.Show();
+  EXPECT_EQ(w.backend.LastChanges(), (std::vector<TRect>{{0, 0, 400, 300}}));
+
+  w.form.MouseMove(350, 150);  // over the background: nothing to show
+  EXPECT_TRUE(w.backend.LastChanges().empty());
+
+  w.user.SelectItem(*group, 1);
+  ASSERT_FALSE(w.backend.LastChanges().empty());
+  for (const TRect& r : w.backend.LastChanges()) {
+    EXPECT_EQ(Intersect(r, group->WindowRect()), r) << "changes lie inside the group";
+  }
+
+  w.user.Press(*button);
+  ASSERT_EQ(w.backend.LastChanges().size(), 1u);
+  const TRect bevel = w.backend.LastChanges()[0];
+  EXPECT_EQ(Intersect(bevel, button->WindowRect()), bevel);
+  EXPECT_EQ((TPoint{bevel.Left, bevel.Top}), (TPoint{20, 200})) << "the light edges went dark";
+}
+
+TEST(ToolkitPresenting, FindChangesGivesOneRectangleForEachBandOfChangedRows) {
+  Bitmap before(50, 40, clBlack);
+  Bitmap after = before;
+  after.SetPixel(3, 2, clRed);
+  after.SetPixel(40, 3, clRed);
+  after.SetPixel(49, 30, clRed);
+  std::vector<TRect> changed{{1, 1, 2, 2}};  // replaced, not added to
+  FindChanges(before, after, changed);
+  EXPECT_EQ(changed, (std::vector<TRect>{{3, 2, 41, 4}, {49, 30, 50, 31}}));
+  FindChanges(after, after, changed);
+  EXPECT_TRUE(changed.empty());
+}
+
+TEST(ToolkitWindow, FollowsTheWorkAreaAndAlClientChildrenFollowTheirPanel) {
+  Window w;
+  auto* panel = w.Add<TPanel>(w.form, "P", {10, 10, 80, 80});
+  panel->BevelWidth = 2;
+  auto* image = w.Add<TImage>(*panel, "I", {0, 0, 10, 10});
+  image->SetAlign(alClient);
+  w.Show();
+  EXPECT_EQ(image->WindowRect(), (TRect{12, 12, 78, 78}));
+  panel->SetBounds(0, 0, 40, 50);
+  EXPECT_EQ(image->WindowRect(), (TRect{2, 2, 38, 48}));
+
+  w.backend.SetWorkArea({0, 40, 640, 480});
+  w.form.WorkAreaChanged();
+  EXPECT_EQ(w.backend.WindowBounds(), (TRect{0, 40, 640, 480}));
+  EXPECT_EQ(w.form.Framebuffer().Width(), 640);
+  EXPECT_EQ(w.form.Framebuffer().Height(), 440);
+  EXPECT_EQ(w.backend.LastChanges(), (std::vector<TRect>{{0, 0, 640, 440}}));
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "toolkit/font_face.h"
+
+namespace toolkit {
+
+// The face a font name stands for, found with fontconfig and opened the first time the name is
+// asked for; later calls return the same face. The window's face "ＭＳ Ｐゴシック" (also
+// "MS PGothic") is a proportional Japanese gothic. When the name finds nothing usable, any
+// scalable face covering Japanese is taken, then any scalable face; null when there is none at
+// all (said once on stderr).
+FontFace* FaceForName(const std::string& name);
+
+}  // namespace toolkit

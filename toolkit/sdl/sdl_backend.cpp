@@ -1,0 +1,239 @@
+#include "toolkit/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "toolkit/form.h"
+#include "toolkit/sdl/sdl_audio.h"
+#include "toolkit/sdl/sdl_icon.h"
+
+namespace toolkit {
+
+namespace {
+
+// How long the message loop waits for input before it looks at the work area again.
+constexpr int kWorkAreaPollMs = 1000;
+
+// Tells the desktop the program's name before SDL opens the display: SDL reads these when its
+// video starts, for X11's WM_CLASS and Wayland's app id.
+void NameTheProgram(const std::string& title) {
+  SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", title.c_str(), 1);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", title.c_str(), 1);
+}
+
+bool IsSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+bool IsScreenless(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+std::optional<TMouseButton> ButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return mbLeft;
+    case SDL_BUTTON_RIGHT:
+      return mbRight;
+    case SDL_BUTTON_MIDDLE:
+      return mbMiddle;
+    default:
+      return std::nullopt;
+  }
+}
+
+// A pointer move that another move follows at once brings nothing the later one does not.
+bool AnotherMoveFollows() {
+  SDL_Event next;
+  return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_MOUSEMOTION;
+}
+
+class SdlBackend : public Backend {
+ public:
+  explicit SdlBackend(SDL_Window* window) : window_(window), audio_(OpenSdlAudio()) {}
+  ~SdlBackend() override {
+    audio_.reset();
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Remembers what it told the form, so that any later change is noticed.
+  TRect WorkArea() const override {
+    reported_ = ReadWorkArea();
+    return reported_;
+  }
+
+  // The program's title went to the desktop when SDL started (NameTheProgram).
+  void ShowWindow(const TRect& bounds, const std::string& caption, const std::string&) override {
+    SDL_SetWindowTitle(window_, caption.c_str());
+    SDL_SetWindowPosition(window_, bounds.Left, bounds.Top);
+    SDL_SetWindowSize(window_, bounds.Width(), bounds.Height());
+    SDL_ShowWindow(window_);
+    surfaceStale_ = true;
+  }
+
+  void Present(const Bitmap& framebuffer, std::span<const TRect> dirty) override {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const TRect whole{0, 0, framebuffer.Width(), framebuffer.Height()};
+    if (std::exchange(surfaceStale_, false)) dirty = {&whole, 1};
+    const TRect shown = Intersect(whole, {0, 0, surface->w, surface->h});
+    rects_.clear();
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    for (const TRect& rect : dirty) {
+      const TRect part = Intersect(rect, shown);
+      if (part.IsEmpty()) continue;
+      CopyToSurface(framebuffer, part, *surface);
+      rects_.push_back({part.Left, part.Top, part.Width(), part.Height()});
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+  }
+
+  void Run(TForm& form) override {
+    Uint64 lastLook = SDL_GetTicks64();
+    SDL_Event event;
+    while (!form.Closed()) {
+      if (SDL_WaitEventTimeout(&event, kWorkAreaPollMs)) {
+        if (event.type == SDL_QUIT) {
+          form.Close();
+          break;
+        }
+        Dispatch(event, form);
+      }
+      if (SDL_GetTicks64() - lastLook >= Uint64{kWorkAreaPollMs}) {
+        lastLook = SDL_GetTicks64();
+        FollowWorkArea(form);
+      }
+    }
+  }
+
+  AudioOut& Audio() override { return *audio_; }
+
+ private:
+  static void CopyToSurface(const Bitmap& framebuffer, const TRect& part, SDL_Surface& surface) {
+    const TColor* from = framebuffer.Pixels().data() +
+                         std::size_t(part.Top) * std::size_t(framebuffer.Width()) +
+                         std::size_t(part.Left);
+    auto* to = static_cast<Uint8*>(surface.pixels) + part.Top * surface.pitch +
+               part.Left * surface.format->BytesPerPixel;
+    SDL_ConvertPixels(part.Width(), part.Height(), SDL_PIXELFORMAT_XBGR8888, from,
+                      framebuffer.Width() * 4, surface.format->format, to, surface.pitch);
+  }
+
+  void Dispatch(const SDL_Event& event, TForm& form) {
+    switch (event.type) {
+      case SDL_MOUSEMOTION:
+        if (!AnotherMoveFollows()) form.MouseMove(event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (const auto button = ButtonOf(event.button.button)) {
+          form.MouseDown(*button, event.button.x, event.button.y);
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (const auto button = ButtonOf(event.button.button)) {
+          form.MouseUp(*button, event.button.x, event.button.y);
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        OnWindowEvent(event.window.event, form);
+        break;
+      case SDL_DISPLAYEVENT:
+        FollowWorkArea(form);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void OnWindowEvent(Uint8 what, TForm& form) {
+    switch (what) {
+      case SDL_WINDOWEVENT_LEAVE:
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_MINIMIZED:
+        form.PointerLeft();
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESTORED:
+        surfaceStale_ = true;
+        Present(form.Framebuffer(), {});
+        break;
+      case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        FollowWorkArea(form);
+        break;
+      default:
+        break;
+    }
+  }
+
+  static TRect ReadWorkArea() {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) SDL_GetDisplayBounds(0, &area);
+    return Bounds(area.x, area.y, area.w, area.h);
+  }
+
+  void FollowWorkArea(TForm& form) {
+    const TRect area = ReadWorkArea();
+    if (area == reported_) return;
+    reported_ = area;
+    form.WorkAreaChanged();
+  }
+
+  SDL_Window* window_;
+  std::unique_ptr<AudioOut> audio_;
+  mutable TRect reported_;
+  std::vector<SDL_Rect> rects_;
+  bool surfaceStale_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenSdlBackend(const std::string& title, const Bitmap& icon,
+                                        std::string& error) {
+  // Our own raster goes to the window surface as it is: no GL stack behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  NameTheProgram(title);
+  // Unless the user names a video driver, only the desktops the environment names are tried:
+  // probing others just makes their libraries complain on stderr, and SDL's last resort, a
+  // driver without a screen, is no place for the window.
+  const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  if (!driverChosen) {
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+      error = "no desktop to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+      return nullptr;
+    }
+    if (!IsSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open the desktop's display: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (!driverChosen && IsScreenless(SDL_GetCurrentVideoDriver())) {
+    SDL_Quit();
+    error = "no desktop to show the window on: the display named cannot be opened";
+    return nullptr;
+  }
+  SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (!window) {
+    error = std::string("cannot create the window: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  SetSdlWindowIcon(window, icon);
+  return std::make_unique<SdlBackend>(window);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "toolkit/backend.h"
+#include "toolkit/bitmap.h"
+
+namespace toolkit {
+
+// Opens the desktop through SDL: one borderless window, presented through its window surface,
+// and SDL's sound. The title is what task bars show for the program; the icon is the window's.
+// Returns nullptr, and a one-line reason in error, when there is no desktop to show it on.
+std::unique_ptr<Backend> OpenSdlBackend(const std::string& title, const Bitmap& icon,
+                                        std::string& error);
+
+}  // namespace toolkit

@@ -1,0 +1,11 @@
+#pragma once
+#include <SDL.h>
+
+#include "toolkit/bitmap.h"
+
+namespace toolkit {
+
+// Gives the window this picture as its icon.
+void SetSdlWindowIcon(SDL_Window* window, const Bitmap& picture);
+
+}  // namespace toolkit

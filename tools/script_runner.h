@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "toolkit/headless_backend.h"
+#include "toolkit/pointer_driver.h"
+#include "ui/form1.h"
+
+namespace script {
+
+// A script that cannot go on; the message says which line and why.
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct WorkArea {
+  int width;
+  int height;
+};
+
+// "WxH" with both sides in 1..MaxWorkAreaSide; nothing for anything else.
+inline constexpr int MaxWorkAreaSide = 4096;
+std::optional<WorkArea> ParseWorkArea(std::string_view text);
+// A decimal seed for the random generator; nothing for anything else.
+std::optional<std::uint64_t> ParseSeed(std::string_view text);
+
+// The real window on the headless backend, driven by script lines as a user would drive it:
+// through pointer events at the controls' places, so hidden and disabled controls stay inert.
+class ScriptRunner {
+ public:
+  explicit ScriptRunner(WorkArea area);
+
+  // Runs every line of input; throws ScriptError at the first line that cannot be run.
+  void Run(std::istream& input);
+  // Runs one line; lineNumber is used in error messages.
+  void RunLine(int lineNumber, std::string_view line);
+
+  TForm1& Form() { return *form_; }
+  const toolkit::HeadlessAudio& Audio() { return backend_.Audio(); }
+
+ private:
+  toolkit::HeadlessBackend backend_;
+  std::unique_ptr<TForm1> form_;
+  toolkit::PointerDriver user_;
+};
+
+// The state of the window as JSON, one section per function so more can be added.
+nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio);
+nlohmann::json ControlsJson(const TForm1& form);
+nlohmann::json VariablesJson(const TForm1& form);
+nlohmann::json GridJson(const Grid& grid);
+nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio);
+
+}  // namespace script
