@@ -68,7 +68,13 @@ TEST(Script, PlaysAMoveAndWritesWhatThePlayerSeesAndHears) {
   EXPECT_EQ(s["controls"]["Panel3"]["caption"], "1");
   EXPECT_EQ(s["controls"]["RadioGroup1"]["items"], json({"Black", "White"}));
   EXPECT_EQ(s["controls"]["RadioGroup1"]["itemIndex"], 0);
-  EXPECT_TRUE(s["controls"]["Button1"].contains("fontHeight"));
+  EXPECT_EQ(s["controls"]["Button1"]["fontHeight"], -21);
+  EXPECT_EQ(s["controls"]["Panel3"]["font"]["colour"], "$00DDDDDD");
+  EXPECT_EQ(s["controls"]["Panel3"]["font"]["height"], 114);
+  EXPECT_EQ(s["controls"]["Panel4"]["font"]["name"], "ＭＳ Ｐゴシック");
+  EXPECT_EQ(s["variables"]["TextVs"], " vs ");
+  EXPECT_EQ(s["variables"]["TextVictory"], "Victory");
+  EXPECT_EQ(s["variables"]["TextDraw"], "Draw");
   EXPECT_EQ(s["variables"]["SideToMove"], 1);
   EXPECT_EQ(s["variables"]["CellSize"], 89);
   EXPECT_EQ(s["variables"]["MouseX"], 10 + 3 * 89 + 44);
@@ -80,9 +86,9 @@ TEST(Script, PlaysAMoveAndWritesWhatThePlayerSeesAndHears) {
   EXPECT_EQ(s["board"][0][0], 2);
   EXPECT_EQ(s["moveMap"][2][2], 1);  // (3, 3): white may take it
   EXPECT_EQ(s["moveMap"][3][2], 0);
-  EXPECT_EQ(s["cues"], json::parse(R"([{"name": "win1wave", "mode": "async"},
-                                        {"name": "Blackwave", "mode": "async"},
-                                        {"name": "m1wave", "mode": "async"}])"));
+  EXPECT_EQ(s["cues"], json::parse(R"([{"name": "win1wave", "mode": "async", "found": true},
+                                        {"name": "Blackwave", "mode": "async", "found": true},
+                                        {"name": "m1wave", "mode": "async", "found": true}])"));
 
   std::ifstream picture(png, std::ios::binary);
   std::string signature(8, '\0');
@@ -133,7 +139,7 @@ TEST(Script, EventsAfterEndAreRefused) {
   RunScript(runner, "click Button1\n");
   EXPECT_TRUE(runner.Form().Closed());
   EXPECT_EQ(script::CuesJson(runner.Audio()).back(),
-            json::parse(R"({"name": "winwave", "mode": "sync"})"));
+            json::parse(R"({"name": "winwave", "mode": "sync", "found": true})"));
 
   const std::string message = ErrorOf("click Button1\nclick Button2\n");
   EXPECT_NE(message.find("line 2: "), std::string::npos) << message;

@@ -1,6 +1,7 @@
 #include "tools/script_runner.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <istream>
 #include <vector>
@@ -170,6 +171,20 @@ const Event& EventOf(const Line& line) {
   Fail(line, "unknown event " + Quoted(line.words[0]));
 }
 
+// A colour as written in the $00BBGGRR notation, e.g. "$00DDDDDD".
+std::string ColourText(toolkit::TColor colour) {
+  char text[10];
+  std::snprintf(text, sizeof text, "$%08X", unsigned(colour));
+  return text;
+}
+
+nlohmann::json FontJson(const toolkit::TFont& font) {
+  return {{"name", font.Name()},
+          {"height", font.Height()},
+          {"colour", ColourText(font.Color())},
+          {"escapement", font.Handle().Escapement}};
+}
+
 nlohmann::json ControlJson(const TControl& control) {
   nlohmann::json json{{"visible", control.Visible()}, {"enabled", control.Enabled()},
                       {"left", control.Left()},       {"top", control.Top()},
@@ -177,6 +192,7 @@ nlohmann::json ControlJson(const TControl& control) {
   if (!dynamic_cast<const toolkit::TImage*>(&control)) {
     json["caption"] = control.Caption();
     json["fontHeight"] = control.Font.Height();
+    json["font"] = FontJson(control.Font);
   }
   if (const auto* group = dynamic_cast<const toolkit::TRadioGroup*>(&control)) {
     json["items"] = group->Items;
@@ -247,10 +263,11 @@ nlohmann::json ControlsJson(const TForm1& form) {
 }
 
 nlohmann::json VariablesJson(const TForm1& form) {
-  return {{"SideToMove", form.SideToMove}, {"PassFlag", form.PassFlag},
-          {"UndoSide", form.UndoSide},     {"UndoPassVisible", form.UndoPassVisible},
-          {"CellSize", form.CellSize},     {"MouseX", form.MouseX},
-          {"MouseY", form.MouseY}};
+  return {{"SideToMove", form.SideToMove},   {"PassFlag", form.PassFlag},
+          {"UndoSide", form.UndoSide},       {"UndoPassVisible", form.UndoPassVisible},
+          {"CellSize", form.CellSize},       {"MouseX", form.MouseX},
+          {"MouseY", form.MouseY},           {"TextVs", form.TextVs},
+          {"TextVictory", form.TextVictory}, {"TextDraw", form.TextDraw}};
 }
 
 nlohmann::json GridJson(const Grid& grid) {
@@ -267,8 +284,9 @@ nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio) {
   nlohmann::json cues = nlohmann::json::array();
   for (const toolkit::SoundRequest& request : audio.Requests()) {
     const unsigned mode = request.flags & ~toolkit::SND_MEMORY;
-    cues.push_back(
-        {{"name", request.label}, {"mode", mode == toolkit::SND_ASYNC ? "async" : "sync"}});
+    cues.push_back({{"name", request.label},
+                    {"mode", mode == toolkit::SND_ASYNC ? "async" : "sync"},
+                    {"found", request.found}});
   }
   return cues;
 }

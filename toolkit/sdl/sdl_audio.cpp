@@ -55,7 +55,7 @@ class SdlAudio : public AudioOut {
 
   bool initialised_ = false;
   SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec spec_{};
+  SDL_AudioSpec format_{};
   Playback playback_;
 };
 
@@ -69,7 +69,7 @@ SdlAudio::SdlAudio() {
   wanted.samples = kBufferFrames;
   wanted.callback = FillBuffer;
   wanted.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &spec_, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &format_, SDL_AUDIO_ALLOW_ANY_CHANGE);
   if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -84,7 +84,7 @@ void SdlAudio::Play(std::string_view, std::span<const std::uint8_t> image, unsig
   if (!wave || wave->samples.empty()) return;
   const SDL_AudioFormat format = wave->bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
   SDL_AudioStream* stream = SDL_NewAudioStream(format, Uint8(wave->channels), wave->sampleRate,
-                                               spec_.format, spec_.channels, spec_.freq);
+                                               format_.format, format_.channels, format_.freq);
   if (!stream) return;
   SDL_LockAudioDevice(device_);
   Playback previous = std::exchange(playback_, Playback{wave->samples, stream});
@@ -107,7 +107,7 @@ void SdlAudio::Fill(Uint8* out, int length) {
     const bool ended = playback_.flushed && SDL_AudioStreamAvailable(playback_.stream) == 0;
     if (ended && written == 0) ++playback_.buffersAfterEnd;
   }
-  std::memset(out + written, spec_.silence, std::size_t(length - written));
+  std::memset(out + written, format_.silence, std::size_t(length - written));
 }
 
 // Gives the converter enough of the clip to fill a buffer of the wanted size, and tells it
@@ -147,7 +147,7 @@ void SdlAudio::WaitUntilHeard(const Wave& wave) {
       return;
     SDL_Delay(kPollMs);
   }
-  SDL_Delay(Uint32((spec_.samples * 1000 + spec_.freq - 1) / spec_.freq));
+  SDL_Delay(Uint32((format_.samples * 1000 + format_.freq - 1) / format_.freq));
 }
 
 }  // namespace
