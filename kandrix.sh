@@ -5,10 +5,13 @@
 set -eu
 cd "$(dirname "$0")"
 
+# The last line serves the package test: dpkg-shlibdeps (in dpkg-dev) and file let cpack work out
+# the .deb's dependencies; appstreamcli and desktop-file-validate check the installed metadata.
 PACKAGES="g++ make cmake pkg-config clang-format
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic xvfb xauth xdotool x11-apps"
+  fonts-ipafont-gothic xvfb xauth xdotool x11-apps
+  dpkg-dev file appstream desktop-file-utils"
 
 install_missing_packages() {
   missing=""

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "toolkit/form.h"
-#include "toolkit/frame_diff.h"
 #include "toolkit/headless_backend.h"
 #include "toolkit/pointer_driver.h"
 
@@ -349,19 +348,6 @@ TEST(ToolkitPresenting, OnlyTheChangedPartsAreHandedToTheBackend) {
   const TRect bevel = w.backend.LastChanges()[0];
   EXPECT_EQ(Intersect(bevel, button->WindowRect()), bevel);
   EXPECT_EQ((TPoint{bevel.Left, bevel.Top}), (TPoint{20, 200})) << "the light edges went dark";
-}
-
-TEST(ToolkitPresenting, FindChangesGivesOneRectangleForEachBandOfChangedRows) {
-  Bitmap before(50, 40, clBlack);
-  Bitmap after = before;
-  after.SetPixel(3, 2, clRed);
-  after.SetPixel(40, 3, clRed);
-  after.SetPixel(49, 30, clRed);
-  std::vector<TRect> changed{{1, 1, 2, 2}};  // replaced, not added to
-  FindChanges(before, after, changed);
-  EXPECT_EQ(changed, (std::vector<TRect>{{3, 2, 41, 4}, {49, 30, 50, 31}}));
-  FindChanges(after, after, changed);
-  EXPECT_TRUE(changed.empty());
 }
 
 TEST(ToolkitWindow, FollowsTheWorkAreaAndAlClientChildrenFollowTheirPanel) {

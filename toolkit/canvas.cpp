@@ -18,16 +18,21 @@ struct PenReach {
   std::int64_t after;
 };
 
-// Fills (left, top, right, bottom) as far as it lies on the surface.
-void FillClipped(Bitmap& surface, std::int64_t left, std::int64_t top, std::int64_t right,
-                 std::int64_t bottom, TColor colour) {
+// The part of (left, top, right, bottom) that lies on the surface.
+TRect Clipped(const Bitmap& surface, std::int64_t left, std::int64_t top, std::int64_t right,
+              std::int64_t bottom) {
   const auto clampX = [&](std::int64_t x) {
     return int(std::clamp<std::int64_t>(x, 0, surface.Width()));
   };
   const auto clampY = [&](std::int64_t y) {
     return int(std::clamp<std::int64_t>(y, 0, surface.Height()));
   };
-  surface.FillRect({clampX(left), clampY(top), clampX(right), clampY(bottom)}, colour);
+  return {clampX(left), clampY(top), clampX(right), clampY(bottom)};
+}
+
+void FillClipped(Bitmap& surface, std::int64_t left, std::int64_t top, std::int64_t right,
+                 std::int64_t bottom, TColor colour) {
+  surface.FillRect(Clipped(surface, left, top, right, bottom), colour);
 }
 
 void FillRow(Bitmap& surface, std::int64_t y, const Span& span, TColor colour) {
@@ -50,12 +55,22 @@ void TCanvas::LineTo(int x, int y) {
       FillClipped(*surface_, p.X - reach.before, p.Y - reach.before, p.X + reach.after + 1,
                   p.Y + reach.after + 1, Pen.Color);
     }
+    Changed(Clipped(*surface_, std::int64_t{std::min(penPos_.X, x)} - reach.before,
+                    std::int64_t{std::min(penPos_.Y, y)} - reach.before,
+                    std::int64_t{std::max(penPos_.X, x)} + reach.after + 1,
+                    std::int64_t{std::max(penPos_.Y, y)} + reach.after + 1));
   }
   penPos_ = to;
 }
 
+void TCanvas::Changed(const TRect& area) const {
+  if (OnChange && !area.IsEmpty()) OnChange(area);
+}
+
 void TCanvas::FillRect(const TRect& rect) {
-  if (surface_ && Brush.Style() == bsSolid) surface_->FillRect(rect, Brush.Color());
+  if (!surface_ || Brush.Style() != bsSolid) return;
+  surface_->FillRect(rect, Brush.Color());
+  Changed(Intersect(rect, {0, 0, surface_->Width(), surface_->Height()}));
 }
 
 // The outline runs inside the rectangle, Pen.Width pixels deep.
@@ -69,6 +84,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
   FillClipped(s, left, std::max<std::int64_t>(bottom - w, top), right, bottom, Pen.Color);
   FillClipped(s, left, top, std::min<std::int64_t>(left + w, right), bottom, Pen.Color);
   FillClipped(s, std::max<std::int64_t>(right - w, left), top, right, bottom, Pen.Color);
+  Changed(Clipped(s, left, top, right, bottom));
 }
 
 // The footprint is the ellipse inscribed in the rectangle whatever the pen; the inside is what
@@ -94,6 +110,7 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     FillRow(*surface_, y, {inside.Right, row.Right}, Pen.Color);
     if (Brush.Style() == bsSolid) FillRow(*surface_, y, inside, Brush.Color());
   }
+  Changed(Clipped(*surface_, left, top, right, bottom));
 }
 
 // A scan-line fill: each run of fillable pixels is painted at once and seeds the rows above
@@ -126,12 +143,15 @@ void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle style) {
       }
     }
   }
+  Changed({0, 0, width, height});
 }
 
 TColor TCanvas::Pixels(int x, int y) const { return surface_ ? surface_->Pixel(x, y) : clBlack; }
 
 void TCanvas::SetPixel(int x, int y, TColor colour) {
-  if (surface_) surface_->SetPixel(x, y, colour);
+  if (!surface_ || !surface_->Contains(x, y)) return;
+  surface_->SetPixel(x, y, colour);
+  Changed({x, y, x + 1, y + 1});
 }
 
 }  // namespace toolkit

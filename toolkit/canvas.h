@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 #include "toolkit/bitmap.h"
@@ -50,6 +51,8 @@ class TCanvas {
   TPen Pen;
   TBrush Brush;
   TFont Font;
+  // Told after each drawing which part of the surface it may have changed.
+  std::function<void(const TRect& area)> OnChange;
 
   TPoint PenPos() const { return penPos_; }
   void MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -76,6 +79,8 @@ class TCanvas {
   int TextHeight(std::string_view text) const;
 
  private:
+  void Changed(const TRect& area) const;
+
   Bitmap* surface_ = nullptr;
   TPoint penPos_;
 };

@@ -10,6 +10,9 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   const std::optional<TColor> box =
       Brush.Style() == bsClear ? std::nullopt : std::optional<TColor>(Brush.Color());
   DrawText(*surface_, Font.Handle(), x, y, text, Font.Color(), box);
+  // Turned text and glyphs that overhang their cell reach past any simple box: the whole
+  // surface is taken as changed.
+  Changed({0, 0, surface_->Width(), surface_->Height()});
 }
 
 int TCanvas::TextWidth(std::string_view text) const { return TextAdvance(Font.Handle(), text); }

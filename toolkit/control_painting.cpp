@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "toolkit/controls.h"
-#include "toolkit/form.h"
 
 namespace toolkit {
 
@@ -101,8 +100,7 @@ void TControl::Paint(TCanvas& canvas) const {
 void TButton::Paint(TCanvas& canvas) const {
   Bitmap& surface = *canvas.Surface();
   const TRect whole = WholeOf(canvas);
-  const TForm* form = Form();
-  const bool down = form && form->HeldDown() == this;
+  const bool down = IsDown();
   surface.FillRect(whole, Color());
   if (down) {
     Edges(surface, whole, cl3DDkShadow, cl3DDkShadow);

@@ -4,6 +4,18 @@
 
 namespace toolkit {
 
+namespace {
+
+// Keeps now as what was painted; whether it differed.
+template <class T>
+bool Remember(T& painted, const T& now) {
+  if (painted == now) return false;
+  painted = now;
+  return true;
+}
+
+}  // namespace
+
 TControl::TControl(TControl* parent, std::string name) : parent_(parent), name_(std::move(name)) {}
 
 TControl::~TControl() = default;
@@ -49,13 +61,36 @@ void TControl::Click(int, int) {
   if (OnClick) OnClick();
 }
 
-const Bitmap* TControl::Appearance() {
+void TControl::TakeChanges(DirtyRegion& changes) {
+  if (!LookChanged()) return;
   if (face_.Width() != width_ || face_.Height() != height_) face_ = Bitmap(width_, height_);
-  if (face_.IsEmpty()) return nullptr;
+  if (face_.IsEmpty()) return;
   TCanvas canvas(&face_);
   canvas.Font = Font;
   Paint(canvas);
-  return &face_;
+  changes.Add({0, 0, width_, height_});
+}
+
+const Bitmap* TControl::Appearance() const { return face_.IsEmpty() ? nullptr : &face_; }
+
+bool TControl::LookChanged() {
+  return Remember(painted_,
+                  Look{width_, height_, colour_, enabled_, caption_, Font.Handle(), Font.Color()});
+}
+
+bool TButton::LookChanged() {
+  const bool changed = TControl::LookChanged();
+  return Remember(paintedDown_, IsDown()) || changed;
+}
+
+bool TButton::IsDown() const {
+  const TForm* form = Form();
+  return form && form->HeldDown() == this;
+}
+
+bool TPanel::LookChanged() {
+  const bool changed = TControl::LookChanged();
+  return Remember(paintedBevel_, std::pair{BevelOuter, BevelWidth}) || changed;
 }
 
 TRect TPanel::AlignRect() const {
@@ -87,10 +122,20 @@ void TRadioGroup::Click(int x, int y) {
   }
 }
 
+bool TRadioGroup::LookChanged() {
+  bool changed = TControl::LookChanged();
+  changed = Remember(paintedItems_, Items) || changed;
+  return Remember(paintedChoice_, std::pair{ItemIndex, Columns}) || changed;
+}
+
 int TRadioGroup::TitleHeight() const {
   TCanvas measure;
   measure.Font = Font;
   return measure.TextHeight("Ag");
+}
+
+TImage::TImage(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
+  canvas_.OnChange = [this](const TRect& area) { drawn_.Add(area); };
 }
 
 TCanvas& TImage::Canvas() {
@@ -101,8 +146,14 @@ TCanvas& TImage::Canvas() {
 void TImage::RecreatePicture() {
   picture_ = Bitmap(Width(), Height(), clWhite);
   canvas_.SetSurface(&picture_);
+  drawn_.Add({0, 0, picture_.Width(), picture_.Height()});
 }
 
-const Bitmap* TImage::Appearance() { return picture_.IsEmpty() ? nullptr : &picture_; }
+void TImage::TakeChanges(DirtyRegion& changes) {
+  for (const TRect& area : drawn_.Rects()) changes.Add(area);
+  drawn_.Clear();
+}
+
+const Bitmap* TImage::Appearance() const { return picture_.IsEmpty() ? nullptr : &picture_; }
 
 }  // namespace toolkit

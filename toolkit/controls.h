@@ -2,11 +2,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "toolkit/colour.h"
+#include "toolkit/dirty_region.h"
 #include "toolkit/font.h"
 #include "toolkit/geometry.h"
 
@@ -85,15 +87,36 @@ class TControl {
 
   // A click of the user at (x, y) in this control's coordinates.
   virtual void Click(int x, int y);
-  // What the window shows of this control (without its children), the control's size, or
-  // nullptr when it shows nothing and its parent shows through. Repainted at every call.
-  virtual const Bitmap* Appearance();
+  // Brings what the control shows up to date and adds to changes the parts of it, in its own
+  // coordinates, that look different since the last call. The window calls it before it
+  // composes a frame.
+  virtual void TakeChanges(DirtyRegion& changes);
+  // What the window shows of this control (without its children) as of the last TakeChanges,
+  // or nullptr when it shows nothing and its parent shows through.
+  virtual const Bitmap* Appearance() const;
 
  protected:
   // Paints the control's look on a canvas of its size that carries the control's font.
   virtual void Paint(TCanvas& canvas) const;
+  // Whether the state the look is painted from differs from the one last painted, which it
+  // then remembers. Kinds whose look depends on more than the common state extend it.
+  virtual bool LookChanged();
 
  private:
+  friend class TForm;
+
+  // The common state every look is painted from.
+  struct Look {
+    int width = 0;
+    int height = 0;
+    TColor colour = 0;
+    bool enabled = false;
+    std::string caption;
+    TLogFont font;
+    TColor fontColour = 0;
+    bool operator==(const Look&) const = default;
+  };
+
   void AlignChildren();
 
   TControl* parent_;
@@ -105,7 +128,12 @@ class TControl {
   bool enabled_ = true;
   std::string caption_;
   TColor colour_ = clBtnFace;
+  Look painted_;
   Bitmap face_;
+  // Where the window showed the control at its last frame, in window coordinates: the whole
+  // rectangle, and the part of it that showed (empty while hidden). Kept by the window.
+  TRect placed_;
+  TRect shown_;
 };
 
 // A push button: a raised face with its caption centred, sunken while the user holds it down.
@@ -115,6 +143,11 @@ class TButton : public TControl {
 
  protected:
   void Paint(TCanvas& canvas) const override;
+  bool LookChanged() override;
+
+ private:
+  bool IsDown() const;
+  bool paintedDown_ = false;
 };
 
 // A line of text on its colour, from the top-left corner.
@@ -136,6 +169,10 @@ class TPanel : public TControl {
 
  protected:
   void Paint(TCanvas& canvas) const override;
+  bool LookChanged() override;
+
+ private:
+  std::pair<TBevelCut, int> paintedBevel_;
 };
 
 // A framed group of radio items. Writing Items keeps ItemIndex and raises no OnClick;
@@ -152,25 +189,30 @@ class TRadioGroup : public TControl {
 
  protected:
   void Paint(TCanvas& canvas) const override;
+  bool LookChanged() override;
 
  private:
   int TitleHeight() const;
+  std::vector<std::string> paintedItems_;
+  std::pair<int, int> paintedChoice_;  // ItemIndex and Columns
 };
 
 // Shows a bitmap that is made at the control's size when its canvas is first used; until
-// then it shows nothing.
+// then it shows nothing. What its canvas draws shows at the window's next frame.
 class TImage : public TControl {
  public:
-  using TControl::TControl;
+  TImage(TControl* parent, std::string name);
   TCanvas& Canvas();
   const Bitmap& Picture() const { return picture_; }
   // Gives the picture a new, blank surface of the control's current size.
   void RecreatePicture();
-  const Bitmap* Appearance() override;
+  void TakeChanges(DirtyRegion& changes) override;
+  const Bitmap* Appearance() const override;
 
  private:
   Bitmap picture_;
   TCanvas canvas_;
+  DirtyRegion drawn_;  // what the canvas changed since the last frame
 };
 
 }  // namespace toolkit

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "toolkit/frame_diff.h"
-
 namespace toolkit {
 
 namespace {
@@ -34,8 +32,12 @@ TControl* TopmostAt(const TControl& parent, TPoint origin, const TRect& clip, in
   return nullptr;
 }
 
+TRect Moved(const TRect& rect, TPoint by) {
+  return Bounds(rect.Left + by.X, rect.Top + by.Y, rect.Width(), rect.Height());
+}
+
 // Paints a subtree in creation order, parents before children, each clipped to its parent.
-void ComposeTree(TControl& control, TPoint origin, const TRect& clip, Bitmap& target) {
+void ComposeTree(const TControl& control, TPoint origin, const TRect& clip, Bitmap& target) {
   if (!control.Visible()) return;
   const TRect rect = PlacedIn(control, origin);
   const TRect area = Intersect(rect, clip);
@@ -154,25 +156,46 @@ void TForm::ReleaseGrab(int x, int y, bool click) {
 
 void TForm::Present() {
   if (!shown_ || closed_) return;
-  const bool resized = framebuffer_.Width() != Width() || framebuffer_.Height() != Height();
-  if (resized) {
+  const TRect whole{0, 0, Width(), Height()};
+  damage_.Clear();
+  if (framebuffer_.Width() != Width() || framebuffer_.Height() != Height()) {
     framebuffer_ = Bitmap(Width(), Height(), Color());
-    previous_ = Bitmap(Width(), Height(), Color());
+    damage_.Add(whole);
   }
-  std::swap(framebuffer_, previous_);
-  Compose();
-  if (resized) {
-    dirty_.assign(1, TRect{0, 0, Width(), Height()});
-  } else {
-    FindChanges(previous_, framebuffer_, dirty_);
-  }
-  backend_.Present(framebuffer_, dirty_);
+  if (background_ != Color()) damage_.Add(whole);
+  background_ = Color();
+  for (const auto& child : Children()) CollectDamage(*child, {0, 0}, whole, true);
+  for (const TRect& area : damage_.Rects()) Compose(area);
+  backend_.Present(framebuffer_, damage_.Rects());
 }
 
-void TForm::Compose() {
-  const TRect whole{0, 0, Width(), Height()};
-  framebuffer_.FillRect(whole, Color());
-  for (const auto& child : Children()) ComposeTree(*child, {0, 0}, whole, framebuffer_);
+// Adds to the damage the parts of a subtree to repaint: where a control showed before and shows
+// now when it moved, appeared or went, and what of its look changed. Each control's look is
+// brought up to date while it shows; a hidden one catches up when it shows again.
+void TForm::CollectDamage(TControl& control, TPoint origin, const TRect& clip, bool showing) {
+  const TRect placed = PlacedIn(control, origin);
+  showing = showing && control.Visible();
+  const TRect shown = showing ? Intersect(placed, clip) : TRect{};
+  if (placed != control.placed_ || shown != control.shown_) {
+    damage_.Add(control.shown_);
+    damage_.Add(shown);
+    control.placed_ = placed;
+    control.shown_ = shown;
+  }
+  if (showing) {
+    looks_.Clear();
+    control.TakeChanges(looks_);
+    const TPoint corner{placed.Left, placed.Top};
+    for (const TRect& area : looks_.Rects()) damage_.Add(Intersect(Moved(area, corner), shown));
+  }
+  for (const auto& child : control.Children()) {
+    CollectDamage(*child, {placed.Left, placed.Top}, shown, showing);
+  }
+}
+
+void TForm::Compose(const TRect& area) {
+  framebuffer_.FillRect(area, Color());
+  for (const auto& child : Children()) ComposeTree(*child, {0, 0}, area, framebuffer_);
 }
 
 }  // namespace toolkit

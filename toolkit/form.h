@@ -6,12 +6,14 @@
 #include "toolkit/backend.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/controls.h"
+#include "toolkit/dirty_region.h"
 
 namespace toolkit {
 
 // The top-level window: the root of its controls. It hit-tests the pointer, grabs it from a
-// press to its release, paints its controls into a framebuffer after every handled event and
-// hands the backend the parts of it that changed.
+// press to its release, and after every handled event repaints in its framebuffer only what
+// changed (where controls moved, appeared, went or changed their look, and what image canvases
+// drew) and hands the backend those parts.
 class TForm : public TControl {
  public:
   explicit TForm(Backend& backend, std::string name = "Form1");
@@ -43,7 +45,7 @@ class TForm : public TControl {
   const TControl* HeldDown() const;
   TControl* FindControl(std::string_view name);
 
-  // Repaints every control into the framebuffer and hands the changes to the backend.
+  // Repaints what changed into the framebuffer and hands the changes to the backend.
   void Present();
   const Bitmap& Framebuffer() const { return framebuffer_; }
 
@@ -51,12 +53,14 @@ class TForm : public TControl {
   void PlaceOnWorkArea();
   void PointerTo(int x, int y);
   void ReleaseGrab(int x, int y, bool click);
-  void Compose();
+  void CollectDamage(TControl& control, TPoint origin, const TRect& clip, bool showing);
+  void Compose(const TRect& area);
 
   Backend& backend_;
   Bitmap framebuffer_;  // the frame last handed to the backend
-  Bitmap previous_;     // the frame before it, repainted into at the next Present
-  std::vector<TRect> dirty_;
+  TColor background_ = 0;
+  DirtyRegion damage_;  // the parts of the window repainted at a present
+  DirtyRegion looks_;   // what of one control changed its look, in its coordinates
   std::string title_;
   bool closed_ = false;
   bool shown_ = false;

@@ -125,7 +125,13 @@ void BlendGlyph(Bitmap& target, int penX, int penY, const GlyphImage& image, TCo
     const std::uint8_t* coverage =
         image.coverage.data() + std::size_t(row) * std::size_t(image.width);
     for (int column = firstColumn; column < lastColumn; ++column) {
-      target.Blend(left + column, top + row, colour, coverage[column]);
+      // Most of a large glyph's box is empty or solid ink, which need no mixing.
+      if (coverage[column] == 0) continue;
+      if (coverage[column] == 255) {
+        target.SetPixel(left + column, top + row, colour);
+      } else {
+        target.Blend(left + column, top + row, colour, coverage[column]);
+      }
     }
   }
 }

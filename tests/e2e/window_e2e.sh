@@ -7,24 +7,7 @@ KANDRIX=$1
 XWD_TOOL=$2
 
 HERE=$(cd "$(dirname "$0")" && pwd)
-WORK=$(mktemp -d)
-XVFB_PID=
-KANDRIX_PID=
-
-cleanup() {
-  [ -n "$KANDRIX_PID" ] && kill "$KANDRIX_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$WORK/kandrix.err" ] && sed 's/^/kandrix: /' "$WORK/kandrix.err" >&2
-  exit 1
-}
+. "$HERE/xvfb_session.sh"
 
 # --- No display at all: one line on stderr and a failing exit code, never a crash.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
@@ -40,25 +23,14 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command 
   exit 77
 fi
 
-# Xvfb picks a free display number itself and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset 3>"$WORK/display" 2>"$WORK/xvfb.err" &
-XVFB_PID=$!
-tries=0
-until [ -s "$WORK/display" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -le 100 ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.err")"
-  sleep 0.1
-done
-DISPLAY=:$(head -n 1 "$WORK/display")
-export DISPLAY
+start_xvfb
 
 # In a sanitizer build, leaks of the system libraries behind SDL are not the program's.
 SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
   timeout 180 "$KANDRIX" 2>"$WORK/kandrix.err" &
 KANDRIX_PID=$!
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kandrix$' | head -n 1)
-[ -n "$window" ] || fail "the window did not appear"
+window=$(wait_for_window) || exit 1
 timeout 10 xdotool search --classname '^Vel-Kandrix$' | grep -qx "$window" ||
   fail "the window's class is not the program's title"
 

@@ -1,0 +1,47 @@
+#include "bench/bench_game.h"
+
+#include "view/palette.h"
+
+BenchGame::BenchGame() : backend({0, 0, 1920, 1040}), form(backend), user(form) { form.Show(); }
+
+void BenchGame::Click(toolkit::TControl& control) { user.Click(control); }
+
+void BenchGame::SetPosition(const Grid& board, int side) {
+  form.Board = board;
+  ForEachSquare([&](int x, int y) {
+    const std::int32_t disc = board(x, y);
+    form.DrawCell(x, y, disc == cvEmpty ? dkErase : disc);
+  });
+  form.SideToMove = side;
+  form.Action2Execute();
+  form.Action3Execute();
+  form.Present();
+}
+
+void BenchGame::PointAt(int x, int y) {
+  const toolkit::TRect board = form.Image1->WindowRect();
+  const int cell = form.CellSize;
+  pointer_ = {board.Left + BoardMargin + (x - 1) * cell + cell / 2,
+              board.Top + BoardMargin + (y - 1) * cell + cell / 2};
+  form.MouseMove(pointer_.X, pointer_.Y);
+}
+
+void BenchGame::ClickHere() {
+  form.MouseDown(toolkit::mbLeft, pointer_.X, pointer_.Y);
+  form.MouseUp(toolkit::mbLeft, pointer_.X, pointer_.Y);
+}
+
+int BenchGame::Discs(int side) const {
+  int count = 0;
+  ForEachSquare([&](int x, int y) { count += form.Board(x, y) == side; });
+  return count;
+}
+
+Grid MostFlipsPosition(std::int32_t rest) {
+  Grid board;
+  board.Fill(rest);
+  board(1, 1) = cvEmpty;
+  for (int k = 2; k <= 7; ++k) board(k, 1) = board(1, k) = board(k, k) = cvWhite;
+  board(8, 1) = board(1, 8) = board(8, 8) = cvBlack;
+  return board;
+}

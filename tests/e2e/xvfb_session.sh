@@ -1,0 +1,43 @@
+# Sourced by the tests that start the real program on a virtual X display. It makes the scratch
+# folder WORK, removes it and stops the program (KANDRIX_PID) and Xvfb (XVFB_PID) on exit,
+# and offers fail, start_xvfb and wait_for_window.
+WORK=$(mktemp -d)
+XVFB_PID=
+KANDRIX_PID=
+
+cleanup() {
+  [ -n "$KANDRIX_PID" ] && kill "$KANDRIX_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# Says what went wrong, with the program's error output if it wrote any, and fails the test.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$WORK/kandrix.err" ] && sed 's/^/kandrix: /' "$WORK/kandrix.err" >&2
+  exit 1
+}
+
+# Starts Xvfb with a 1920 x 1080 screen on a display number it picks itself and exports DISPLAY.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset 3>"$WORK/display" 2>"$WORK/xvfb.err" &
+  XVFB_PID=$!
+  tries=0
+  until [ -s "$WORK/display" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.err")"
+    sleep 0.1
+  done
+  DISPLAY=:$(head -n 1 "$WORK/display")
+  export DISPLAY
+}
+
+# Prints the id of the visible window named "Kandrix" once it shows, or fails after 30 s.
+wait_for_window() {
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kandrix$' | head -n 1)
+  [ -n "$window" ] || fail "the window did not appear"
+  echo "$window"
+}

@@ -1,0 +1,178 @@
+// Random sequences of user events thrown at the real window on the headless backend, with the
+// invariants checked after every event. A failure prints the seed and the shortest sequence
+// found that still fails, as lines to replay.
+//
+// The test runs a fixed set of seeds. A longer campaign, for developers:
+//   KANDRIX_FUZZ_SEEDS=20000 KANDRIX_FUZZ_EVENTS=600 KANDRIX_FUZZ_FIRST_SEED=1000
+//   KANDRIX_FUZZ_SECONDS=1800 build/tests/kandrix_tests --gtest_filter='EventFuzz.Random*'
+// (each seed is printed before it runs, so a crash names its seed). A saved sequence:
+//   KANDRIX_FUZZ_REPLAY=file build/tests/kandrix_tests --gtest_filter='EventFuzz.Replay*'
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "tests/fuzz/generator.h"
+#include "tests/fuzz/session.h"
+#include "tests/fuzz/shrink.h"
+#include "toolkit/sound.h"
+#include "view/palette.h"
+
+namespace {
+
+using fuzz::Event;
+using fuzz::EventKind;
+
+constexpr std::uint64_t kSeeds = 24;
+constexpr std::size_t kEvents = 400;
+constexpr std::size_t kShrinkTries = 4000;
+
+std::uint64_t Setting(const char* name, std::uint64_t otherwise) {
+  const char* text = std::getenv(name);
+  return text ? std::strtoull(text, nullptr, 10) : otherwise;
+}
+
+// Saves the sequence beside the test's other files and says where.
+std::string Saved(std::uint64_t seed, const std::vector<Event>& events) {
+  const std::string path = testing::TempDir() + "kandrix-fuzz-" + std::to_string(seed) + ".txt";
+  std::ofstream file(path);
+  for (const Event& event : events) file << fuzz::ToText(event) << '\n';
+  return "saved to " + path;
+}
+
+std::string Failure(std::uint64_t seed, const fuzz::Played& played) {
+  const std::vector<Event> shortest = fuzz::Shortest(played, kShrinkTries);
+  const fuzz::Played again = fuzz::Replay(shortest);
+  return fuzz::Report("seed " + std::to_string(seed), again.broken ? *again.broken : *played.broken,
+                      shortest) +
+         Saved(seed, shortest);
+}
+
+TEST(EventFuzz, RandomSequencesKeepEveryInvariant) {
+  const bool campaign = std::getenv("KANDRIX_FUZZ_SEEDS") != nullptr;
+  const std::uint64_t first = Setting("KANDRIX_FUZZ_FIRST_SEED", 1);
+  const std::uint64_t seeds = Setting("KANDRIX_FUZZ_SEEDS", kSeeds);
+  const std::size_t events = Setting("KANDRIX_FUZZ_EVENTS", kEvents);
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::seconds(Setting("KANDRIX_FUZZ_SECONDS", 3600));
+  std::map<std::string, int> cues;
+  std::uint64_t seed = first;
+  for (; seed < first + seeds && std::chrono::steady_clock::now() < deadline; ++seed) {
+    if (campaign) std::cerr << "seed " << seed << std::endl;
+    const fuzz::Played played = fuzz::Explore(seed, events);
+    if (played.broken) FAIL() << Failure(seed, played);
+    for (const std::string& cue : played.cues) ++cues[cue];
+  }
+  std::cerr << "event fuzzing: seeds " << first << ".." << seed - 1 << ", " << cues["winwave"]
+            << " games ended or windows closed, " << cues["Blackwave"] + cues["Whitewave"]
+            << " moves, " << cues["m0wave"] << " passes or switches, " << cues["m2wave"]
+            << " undos\n";
+  // The sequences play real games to their end, with every command used along the way.
+  if (!campaign) {
+    EXPECT_GE(cues["winwave"], int(kSeeds));
+    EXPECT_GE(cues["Blackwave"] + cues["Whitewave"], int(kSeeds * 60));
+    EXPECT_GE(cues["m0wave"], int(kSeeds / 4));
+    for (const char* cue : {"m1wave", "m2wave", "win1wave"})
+      EXPECT_GE(cues[cue], int(kSeeds)) << cue;
+  }
+}
+
+TEST(EventFuzz, ReplaysASavedSequence) {
+  const char* path = std::getenv("KANDRIX_FUZZ_REPLAY");
+  if (!path) GTEST_SKIP() << "set KANDRIX_FUZZ_REPLAY to a file of event lines";
+  std::ifstream file(path);
+  ASSERT_TRUE(file) << "cannot read " << path;
+  std::vector<Event> events;
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    if (line.empty()) continue;
+    const auto event = fuzz::ParseEvent(line);
+    ASSERT_TRUE(event) << path << ":" << number << ": not an event: " << line;
+    events.push_back(*event);
+  }
+  const fuzz::Played played = fuzz::Replay(events);
+  if (played.broken) FAIL() << fuzz::Report(path, *played.broken, played.events);
+}
+
+TEST(EventFuzz, EventsReadBackFromTheirText) {
+  fuzz::Window window;
+  fuzz::EventGenerator generator(7);
+  for (int i = 0; i < 2000; ++i) {
+    const Event event = generator.Next(window.form);
+    const std::string text = fuzz::ToText(event);
+    const auto back = fuzz::ParseEvent(text);
+    ASSERT_TRUE(back) << text;
+    EXPECT_EQ(fuzz::ToText(*back), text);
+  }
+  for (const char* line : {"", "jump 1 2", "move 1", "move 1 2 3", "move x 2", "down 1 2 3",
+                           "down left 1", "press Button5 sideways", "select RadioGroup1 one",
+                           "leave now", "workarea 10 2147483648"}) {
+    EXPECT_FALSE(fuzz::ParseEvent(line)) << line;
+  }
+}
+
+TEST(EventFuzz, ShrinkingKeepsOnlyTheEventsThatMatter) {
+  std::vector<Event> events;
+  for (int i = 0; i < 300; ++i) events.push_back({EventKind::Move, {}, toolkit::mbLeft, i, 0});
+  // Fails when the pointer goes to 40 and, later, to 250.
+  const auto fails = [](const std::vector<Event>& candidate) {
+    bool first = false;
+    for (const Event& e : candidate) {
+      if (e.a == 40) first = true;
+      if (e.a == 250 && first) return true;
+    }
+    return false;
+  };
+  const std::vector<Event> shortest = fuzz::Shrink(events, fails, 10000);
+  ASSERT_EQ(shortest.size(), 2u);
+  EXPECT_EQ(shortest[0].a, 40);
+  EXPECT_EQ(shortest[1].a, 250);
+  EXPECT_TRUE(fails(fuzz::Shrink(events, fails, 5)));
+}
+
+// Each fault is planted while a legal move is played; the checks must name it. Most are shown
+// in the window's next frame, as any change an event makes.
+struct PlantedFault {
+  const char* what;
+  void (*plant)(TForm1& form);
+  bool shown = true;
+};
+
+const PlantedFault kPlantedFaults[] = {
+    {"cell value", [](TForm1& f) { f.Board(1, 1) = 3; }},
+    {"counts", [](TForm1& f) { f.Panel3->SetCaption("9"); }},
+    {"picture", [](TForm1& f) { f.DrawCell(8, 8, dkBlack); }},
+    {"pass offer", [](TForm1& f) { f.Button3->Show(); }},
+    {"move",
+     [](TForm1& f) {
+       f.Board(1, 1) = cvWhite;  // an extra disc, shown and counted
+       f.DrawCell(1, 1, dkWhite);
+       f.Action2Execute();
+       f.Action3Execute();
+     }},
+    {"undo snapshot", [](TForm1& f) { f.UndoSide = 1; }},
+    {"game over", [](TForm1& f) { f.Image1->SetEnabled(false); }},
+    {"cue", [](TForm1& f) { f.PlayCue("m2wave", toolkit::SND_ASYNC); }},
+    {"frame", [](TForm1& f) { f.Panel2->SetLeft(f.Panel2->Left() + 1); }, false},
+};
+
+TEST(EventFuzz, ChecksNameAPlantedFault) {
+  for (const PlantedFault& fault : kPlantedFaults) {
+    fuzz::Window window(1024, 738);
+    window.user.Click(*window.form.Button2);
+    const fuzz::Observation before = fuzz::Observe(window.form, window.backend.Audio());
+    fuzz::Apply({EventKind::Square, {}, toolkit::mbLeft, 4, 3}, window);
+    ASSERT_FALSE(fuzz::Check(before, window.form, window.backend.Audio())) << fault.what;
+    fault.plant(window.form);
+    if (fault.shown) window.form.Present();
+    const auto broken = fuzz::Check(before, window.form, window.backend.Audio());
+    ASSERT_TRUE(broken) << fault.what;
+    EXPECT_EQ(broken->what, fault.what) << broken->detail;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include "tests/fuzz/event.h"
+
+#include <array>
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+#include "view/palette.h"
+
+namespace fuzz {
+
+namespace {
+
+using toolkit::TMouseButton;
+
+struct KindName {
+  EventKind kind;
+  std::string_view name;
+};
+
+constexpr std::array<KindName, 10> kKindNames{{{EventKind::Move, "move"},
+                                               {EventKind::Down, "down"},
+                                               {EventKind::Up, "up"},
+                                               {EventKind::Leave, "leave"},
+                                               {EventKind::Click, "click"},
+                                               {EventKind::Press, "press"},
+                                               {EventKind::Release, "release"},
+                                               {EventKind::Select, "select"},
+                                               {EventKind::Square, "square"},
+                                               {EventKind::WorkArea, "workarea"}}};
+
+constexpr std::array<std::string_view, 3> kButtonNames{"left", "right", "middle"};
+
+std::string_view NameOf(EventKind kind) {
+  for (const KindName& k : kKindNames) {
+    if (k.kind == kind) return k.name;
+  }
+  return "?";
+}
+
+std::optional<EventKind> KindNamed(std::string_view name) {
+  for (const KindName& k : kKindNames) {
+    if (k.name == name) return k.kind;
+  }
+  return std::nullopt;
+}
+
+std::optional<TMouseButton> ButtonNamed(std::string_view name) {
+  for (std::size_t i = 0; i < kButtonNames.size(); ++i) {
+    if (kButtonNames[i] == name) return TMouseButton(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> Number(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// What follows the kind's name on its line.
+enum class Shape { Point, ButtonPoint, Nothing, Name, NameButton, NameNumber };
+
+Shape ShapeOf(EventKind kind) {
+  switch (kind) {
+    case EventKind::Down:
+    case EventKind::Up:
+      return Shape::ButtonPoint;
+    case EventKind::Leave:
+      return Shape::Nothing;
+    case EventKind::Click:
+      return Shape::Name;
+    case EventKind::Press:
+    case EventKind::Release:
+      return Shape::NameButton;
+    case EventKind::Select:
+      return Shape::NameNumber;
+    default:
+      return Shape::Point;
+  }
+}
+
+std::size_t WordsOf(Shape shape) {
+  constexpr std::array<std::size_t, 6> words{2, 3, 0, 1, 2, 2};
+  return words[std::size_t(shape)];
+}
+
+// Reads the words after the kind's name into the event; false when they do not fit.
+bool ReadArguments(Shape shape, const std::vector<std::string>& w, Event& event) {
+  std::optional<int> a = 0, b = 0;
+  std::optional<TMouseButton> button = toolkit::mbLeft;
+  switch (shape) {
+    case Shape::Point:
+      a = Number(w[0]);
+      b = Number(w[1]);
+      break;
+    case Shape::ButtonPoint:
+      button = ButtonNamed(w[0]);
+      a = Number(w[1]);
+      b = Number(w[2]);
+      break;
+    case Shape::Nothing:
+      break;
+    case Shape::Name:
+      event.control = w[0];
+      break;
+    case Shape::NameButton:
+      event.control = w[0];
+      button = ButtonNamed(w[1]);
+      break;
+    case Shape::NameNumber:
+      event.control = w[0];
+      a = Number(w[1]);
+      break;
+  }
+  if (!a || !b || !button) return false;
+  event.a = *a;
+  event.b = *b;
+  event.button = *button;
+  return true;
+}
+
+void ClickSquare(Window& window, int x, int y) {
+  const int cell = window.form.CellSize;
+  const toolkit::TRect board = window.form.Image1->WindowRect();
+  const int px = board.Left + BoardMargin + (x - 1) * cell + cell / 2;
+  const int py = board.Top + BoardMargin + (y - 1) * cell + cell / 2;
+  window.form.MouseMove(px, py);
+  window.form.MouseDown(toolkit::mbLeft, px, py);
+  window.form.MouseUp(toolkit::mbLeft, px, py);
+}
+
+void ChangeWorkArea(Window& window, int width, int height) {
+  window.backend.SetWorkArea({0, 0, width, height});
+  window.form.WorkAreaChanged();
+}
+
+}  // namespace
+
+std::string ToText(const Event& event) {
+  std::ostringstream text;
+  text << NameOf(event.kind);
+  const std::string button(kButtonNames[std::size_t(event.button)]);
+  switch (ShapeOf(event.kind)) {
+    case Shape::Point:
+      text << ' ' << event.a << ' ' << event.b;
+      break;
+    case Shape::ButtonPoint:
+      text << ' ' << button << ' ' << event.a << ' ' << event.b;
+      break;
+    case Shape::Nothing:
+      break;
+    case Shape::Name:
+      text << ' ' << event.control;
+      break;
+    case Shape::NameButton:
+      text << ' ' << event.control << ' ' << button;
+      break;
+    case Shape::NameNumber:
+      text << ' ' << event.control << ' ' << event.a;
+      break;
+  }
+  return text.str();
+}
+
+std::optional<Event> ParseEvent(std::string_view line) {
+  std::istringstream words{std::string(line)};
+  std::string name;
+  if (!(words >> name)) return std::nullopt;
+  const std::optional<EventKind> kind = KindNamed(name);
+  if (!kind) return std::nullopt;
+  std::vector<std::string> arguments;
+  for (std::string word; words >> word;) arguments.push_back(word);
+  const Shape shape = ShapeOf(*kind);
+  if (arguments.size() != WordsOf(shape)) return std::nullopt;
+  Event event;
+  event.kind = *kind;
+  if (!ReadArguments(shape, arguments, event)) return std::nullopt;
+  return event;
+}
+
+Window::Window(int width, int height) : backend({0, 0, width, height}), form(backend), user(form) {
+  form.Show();
+}
+
+void Apply(const Event& event, Window& window) {
+  toolkit::TForm& form = window.form;
+  toolkit::TControl* control = event.control.empty() ? nullptr : form.FindControl(event.control);
+  auto* group = dynamic_cast<toolkit::TRadioGroup*>(control);
+  switch (event.kind) {
+    case EventKind::Move:
+      return form.MouseMove(event.a, event.b);
+    case EventKind::Down:
+      return form.MouseDown(event.button, event.a, event.b);
+    case EventKind::Up:
+      return form.MouseUp(event.button, event.a, event.b);
+    case EventKind::Leave:
+      return form.PointerLeft();
+    case EventKind::Click:
+      if (control) window.user.Click(*control);
+      return;
+    case EventKind::Press:
+      if (control) window.user.Press(*control, event.button);
+      return;
+    case EventKind::Release:
+      if (control) window.user.Release(*control, event.button);
+      return;
+    case EventKind::Select:
+      if (group) window.user.SelectItem(*group, event.a);
+      return;
+    case EventKind::Square:
+      return ClickSquare(window, event.a, event.b);
+    case EventKind::WorkArea:
+      return ChangeWorkArea(window, event.a, event.b);
+  }
+}
+
+}  // namespace fuzz

@@ -1,0 +1,49 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/controls.h"
+#include "toolkit/headless_backend.h"
+#include "toolkit/pointer_driver.h"
+#include "ui/form1.h"
+
+namespace fuzz {
+
+// One thing a user (or the desktop) does to the window. Each kind has one line of text:
+//   move X Y             the pointer moves to window coordinates (X, Y), inside or not
+//   down BUTTON X Y      a button goes down at (X, Y); BUTTON is left, right or middle
+//   up BUTTON X Y        a button comes up at (X, Y)
+//   leave                the pointer leaves the window
+//   click NAME           a left click at the centre of the control, whatever lies there
+//   press NAME BUTTON    a button goes down at the centre of the control
+//   release NAME BUTTON  a button comes up at the centre of the control
+//   select NAME I        a left click at the centre of item I of the radio group
+//   square X Y           the pointer moves to the centre of board square (X, Y) and clicks
+//   workarea W H         the desktop's work area becomes W × H
+enum class EventKind { Move, Down, Up, Leave, Click, Press, Release, Select, Square, WorkArea };
+
+struct Event {
+  EventKind kind = EventKind::Leave;
+  std::string control;  // click, press, release, select
+  toolkit::TMouseButton button = toolkit::mbLeft;
+  int a = 0;  // X, I or W
+  int b = 0;  // Y or H
+};
+
+std::string ToText(const Event& event);
+// The event a line of text stands for; nothing for a line that is not one.
+std::optional<Event> ParseEvent(std::string_view line);
+
+// The window and everything that acts on it.
+struct Window {
+  explicit Window(int width = 1920, int height = 1040);
+
+  toolkit::HeadlessBackend backend;
+  TForm1 form;
+  toolkit::PointerDriver user;
+};
+
+void Apply(const Event& event, Window& window);
+
+}  // namespace fuzz

@@ -1,0 +1,33 @@
+#include "tests/fuzz/invariants.h"
+
+#include "tests/fuzz/cue_checks.h"
+#include "tests/fuzz/frame_check.h"
+#include "tests/fuzz/state_checks.h"
+
+namespace fuzz {
+
+Observation Observe(const TForm1& form, const toolkit::HeadlessAudio& audio) {
+  return {.board = form.Board,
+          .undoBoard = form.UndoBoard,
+          .side = form.SideToMove,
+          .undoSide = form.UndoSide,
+          .cues = audio.Requests().size(),
+          .playing = form.CellSize > 0 && form.Image1->Enabled(),
+          .passOffered = form.Button3->Visible() && form.Button3->Enabled(),
+          .japaneseOffered = form.Button4->Visible() && form.Button4->Enabled()};
+}
+
+std::optional<Broken> Check(const Observation& before, const TForm1& form,
+                            const toolkit::HeadlessAudio& audio) {
+  const auto& requests = audio.Requests();
+  if (requests.size() < before.cues) return Broken{"cue", "sound requests were forgotten"};
+  const std::span<const toolkit::SoundRequest> heard(requests.begin() + std::ptrdiff_t(before.cues),
+                                                     requests.end());
+  for (auto check : {CheckCellValues, CheckCounts, CheckPlayState, CheckPicture}) {
+    if (auto broken = check(form)) return broken;
+  }
+  if (auto broken = CheckFrame(form, before.phase)) return broken;
+  return CheckCues(before, form, heard);
+}
+
+}  // namespace fuzz

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "game/board.h"
+#include "toolkit/headless_backend.h"
+#include "ui/form1.h"
+
+namespace fuzz {
+
+// What the checks need to remember of the window from before an event.
+struct Observation {
+  Grid board;
+  Grid undoBoard;
+  int side = 0;
+  int undoSide = 0;
+  std::size_t cues = 0;  // sound requests so far
+  bool playing = false;  // a game is on and the board takes clicks
+  bool passOffered = false;
+  bool japaneseOffered = false;
+  std::size_t phase = 0;  // which rows of the frame are compared (frame_check.h)
+};
+
+Observation Observe(const TForm1& form, const toolkit::HeadlessAudio& audio);
+
+// A broken invariant: which one, and what was seen.
+struct Broken {
+  std::string what;
+  std::string detail;
+};
+
+// Checks the window after one event against the state before it: cell values, the two count
+// captions, the board picture, the Pass offer, the end of a game, the window's frame, and the
+// cues heard, each of which must belong to the one handler the event can have run.
+std::optional<Broken> Check(const Observation& before, const TForm1& form,
+                            const toolkit::HeadlessAudio& audio);
+
+}  // namespace fuzz

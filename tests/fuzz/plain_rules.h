@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "game/board.h"
+
+// Reversi as a player knows it, written apart from the game's own rules so that the fuzzing
+// checks do not repeat the code they check.
+namespace fuzz {
+
+// The opponent discs a disc of side on (x, y) would turn; empty when (x, y) is no move.
+std::vector<Square> Captured(const Grid& board, int x, int y, int side);
+// The squares side may play on.
+std::vector<Square> Moves(const Grid& board, int side);
+// The board after side has played on (x, y).
+Grid Played(Grid board, int x, int y, int side);
+int Count(const Grid& board, int value);
+// No disc of one colour, no empty square, or no move for either side.
+bool IsFinished(const Grid& board);
+
+}  // namespace fuzz

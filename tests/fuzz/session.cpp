@@ -1,0 +1,74 @@
+#include "tests/fuzz/session.h"
+
+#include <exception>
+#include <functional>
+
+#include "tests/fuzz/generator.h"
+#include "tests/fuzz/shrink.h"
+
+namespace fuzz {
+
+namespace {
+
+// Plays events from next() until it gives none, End closes the window or a check fails.
+Played Play(const std::function<std::optional<Event>(const TForm1&)>& next) {
+  Window window;
+  Played played;
+  while (!window.form.Closed()) {
+    const std::optional<Event> event = next(window.form);
+    if (!event) break;
+    played.events.push_back(*event);
+    Observation before = Observe(window.form, window.backend.Audio());
+    before.phase = played.events.size();
+    try {
+      Apply(*event, window);
+      played.broken = Check(before, window.form, window.backend.Audio());
+    } catch (const std::exception& error) {
+      played.broken = Broken{"exception", error.what()};
+    }
+    if (played.broken) break;
+  }
+  for (const auto& request : window.backend.Audio().Requests())
+    played.cues.push_back(request.label);
+  return played;
+}
+
+}  // namespace
+
+Played Replay(const std::vector<Event>& events) {
+  std::size_t next = 0;
+  return Play([&](const TForm1&) -> std::optional<Event> {
+    if (next == events.size()) return std::nullopt;
+    return events[next++];
+  });
+}
+
+Played Explore(std::uint64_t seed, std::size_t maxEvents) {
+  EventGenerator generator(seed);
+  std::size_t played = 0;
+  return Play([&](const TForm1& form) -> std::optional<Event> {
+    if (played++ == maxEvents) return std::nullopt;
+    return generator.Next(form);
+  });
+}
+
+std::vector<Event> Shortest(const Played& failed, std::size_t maxTries) {
+  const std::string what = failed.broken ? failed.broken->what : "";
+  const auto stillFails = [&what](const std::vector<Event>& events) {
+    const Played again = Replay(events);
+    return again.broken && again.broken->what == what;
+  };
+  return Replay(Shrink(failed.events, stillFails, maxTries)).events;
+}
+
+std::string Report(const std::string& origin, const Broken& broken,
+                   const std::vector<Event>& events) {
+  std::string report = origin + " broke \"" + broken.what + "\": " + broken.detail +
+                       "\nThe shortest sequence found, " + std::to_string(events.size()) +
+                       " events (save the lines to a file and replay it with "
+                       "KANDRIX_FUZZ_REPLAY=file):\n";
+  for (const Event& event : events) report += ToText(event) + "\n";
+  return report;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+
+#include "tests/fuzz/invariants.h"
+
+// Checks of the window's state as it stands, whatever event led there.
+namespace fuzz {
+
+// Every square of Board holds a disc or nothing.
+std::optional<Broken> CheckCellValues(const TForm1& form);
+// Once a game has started, the count captions are the counts on Board.
+std::optional<Broken> CheckCounts(const TForm1& form);
+// While a game is on: the legal-move map and the Pass offer follow the rules, Hint can be
+// pressed. Once it is over: the position is final and Pass, Hint and Undo are disabled.
+std::optional<Broken> CheckPlayState(const TForm1& form);
+// While a game is on, the middle of each square shows its disc, board green, or lime for a
+// legal move while Hint is held; its corner shows board green.
+std::optional<Broken> CheckPicture(const TForm1& form);
+
+}  // namespace fuzz

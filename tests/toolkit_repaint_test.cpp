@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "toolkit/form.h"
+#include "toolkit/headless_backend.h"
+
+using namespace toolkit;
+
+namespace {
+
+constexpr TColor kRed = clRed, kBlue = 0xFF0000;
+
+// A black window of 400 × 300 on the headless backend; each present repaints only what changed,
+// so these check that what changed out of sight still shows once it comes into sight.
+class Window {
+ public:
+  Window() : backend({0, 0, 400, 300}), form(backend) {
+    form.SetColor(clBlack);
+    form.SetAlign(alClient);
+  }
+
+  template <class T>
+  T* Add(TControl& parent, const char* name, TRect bounds, TColor colour = clBtnFace) {
+    T* control = parent.Add<T>(name);
+    control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    control->SetColor(colour);
+    return control;
+  }
+  TColor Pixel(int x, int y) const { return form.Framebuffer().Pixel(x, y); }
+  // Any event ends with a present; a pointer move over the background is the plainest one.
+  void AnyEvent() { form.MouseMove(399, 299); }
+
+  HeadlessBackend backend;
+  TForm form;
+};
+
+TEST(ToolkitRepaint, ControlChangedWhileHiddenShowsItsNewLookWhenShown) {
+  Window w;
+  auto* control = w.Add<TControl>(w.form, "C", {10, 10, 60, 60}, kRed);
+  auto* image = w.Add<TImage>(w.form, "I", {100, 10, 150, 60});
+  image->Canvas().Brush.SetColor(kRed);
+  image->Canvas().FillRect({0, 0, 50, 50});
+  w.form.Show();
+  control->Hide();
+  image->Hide();
+  w.AnyEvent();
+  EXPECT_EQ(w.Pixel(30, 30), clBlack);
+
+  control->SetColor(kBlue);
+  image->Canvas().Brush.SetColor(kBlue);
+  image->Canvas().FillRect({0, 0, 10, 10});
+  w.AnyEvent();
+  control->Show();
+  image->Show();
+  w.AnyEvent();
+  EXPECT_EQ(w.Pixel(30, 30), kBlue);
+  EXPECT_EQ(w.Pixel(105, 15), kBlue);
+  EXPECT_EQ(w.Pixel(130, 30), kRed);
+}
+
+TEST(ToolkitRepaint, DrawingUnderACoveringControlShowsWhenItIsHidden) {
+  Window w;
+  auto* image = w.Add<TImage>(w.form, "I", {10, 10, 110, 110});
+  auto* cover = w.Add<TControl>(w.form, "C", {0, 0, 200, 200}, kBlue);
+  image->Canvas().Brush.SetColor(kRed);
+  image->Canvas().FillRect({0, 0, 100, 100});
+  w.form.Show();
+  image->Canvas().Brush.SetColor(clLime);
+  image->Canvas().FillRect({20, 20, 40, 40});
+  w.AnyEvent();
+  EXPECT_EQ(w.Pixel(35, 35), kBlue) << "the cover stays on top";
+  cover->Hide();
+  w.AnyEvent();
+  EXPECT_EQ(w.Pixel(35, 35), clLime);
+  EXPECT_EQ(w.Pixel(15, 15), kRed);
+  EXPECT_EQ(w.Pixel(150, 150), clBlack);
+}
+
+TEST(ToolkitRepaint, MovedControlLeavesItsOldPlaceRepaintedAndTakesItsChildren) {
+  Window w;
+  auto* panel = w.Add<TControl>(w.form, "P", {10, 10, 110, 110}, kBlue);
+  w.Add<TControl>(*panel, "C", {10, 10, 30, 30}, kRed);
+  w.form.Show();
+  panel->SetBounds(200, 100, 100, 100);
+  w.AnyEvent();
+  EXPECT_EQ(w.Pixel(50, 50), clBlack);
+  EXPECT_EQ(w.Pixel(25, 25), clBlack) << "the child's old place too";
+  EXPECT_EQ(w.Pixel(250, 150), kBlue);
+  EXPECT_EQ(w.Pixel(215, 115), kRed);
+}
+
+TEST(ToolkitRepaint, ShrinkingAParentRepaintsWhatItNoLongerShowsOfItsChild) {
+  Window w;
+  auto* panel = w.Add<TControl>(w.form, "P", {10, 10, 110, 110}, kBlue);
+  w.Add<TControl>(*panel, "C", {50, 50, 100, 100}, kRed);
+  w.form.Show();
+  EXPECT_EQ(w.Pixel(100, 100), kRed);
+  panel->SetBounds(10, 10, 60, 60);
+  w.AnyEvent();
+  EXPECT_EQ(w.Pixel(100, 100), clBlack);
+  EXPECT_EQ(w.Pixel(65, 65), kRed);
+}
+
+TEST(ToolkitRepaint, CanvasDrawingOnAnImageShowsAfterTheNextEventAndOnlyItIsHandedOver) {
+  Window w;
+  auto* image = w.Add<TImage>(w.form, "I", {100, 50, 300, 250});
+  image->Canvas().Brush.SetColor(clGreen);
+  image->Canvas().FillRect({0, 0, 200, 200});
+  w.form.Show();
+  TCanvas& canvas = image->Canvas();
+  canvas.Pen.Color = kRed;
+  canvas.Brush.SetColor(kBlue);
+  canvas.Ellipse(10, 10, 50, 50);
+  w.AnyEvent();
+  EXPECT_EQ(w.Pixel(130, 80), kBlue);
+  ASSERT_FALSE(w.backend.LastChanges().empty());
+  for (const TRect& r : w.backend.LastChanges()) {
+    EXPECT_EQ(Intersect(r, {110, 60, 150, 100}), r) << "only the ellipse's box changed";
+  }
+
+  canvas.MoveTo(0, 150);
+  canvas.LineTo(199, 150);
+  canvas.SetPixel(5, 5, clYellow);
+  w.AnyEvent();
+  EXPECT_EQ(w.Pixel(200, 200), kRed);
+  EXPECT_EQ(w.Pixel(105, 55), clYellow);
+}
+
+TEST(ToolkitRepaint, StateWrittenStraightIntoControlsShows) {
+  Window w;
+  auto* group = w.Add<TRadioGroup>(w.form, "G", {20, 20, 320, 80});
+  group->Items = {"Black", "White"};
+  group->Columns = 2;
+  group->ItemIndex = 0;
+  auto* panel = w.Add<TPanel>(w.form, "P", {20, 150, 120, 250}, clGreen);
+  w.form.Show();
+
+  group->ItemIndex = 1;
+  w.AnyEvent();
+  EXPECT_FALSE(w.backend.LastChanges().empty()) << "a new selection";
+  group->ItemIndex = 0;
+  w.AnyEvent();
+  group->Items[0] = "Schwarz";
+  w.AnyEvent();
+  EXPECT_FALSE(w.backend.LastChanges().empty()) << "a rewritten item";
+  panel->BevelOuter = bvLowered;
+  w.AnyEvent();
+  EXPECT_EQ(w.Pixel(20, 150), clBtnShadow);
+  panel->Font.SetColor(clYellow);
+  panel->Font.SetHeight(-60);
+  panel->SetCaption("8");
+  w.AnyEvent();
+  int yellow = 0;
+  for (int y = 150; y < 250; ++y) {
+    for (int x = 20; x < 120; ++x) yellow += w.Pixel(x, y) == clYellow;
+  }
+  EXPECT_GT(yellow, 0);
+  w.form.SetColor(kBlue);
+  w.AnyEvent();
+  EXPECT_EQ(w.Pixel(399, 299), kBlue) << "a new window colour repaints the background";
+}
+
+}  // namespace
