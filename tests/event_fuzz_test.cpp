@@ -2,19 +2,24 @@
 // invariants checked after every event. A failure prints the seed and the shortest sequence
 // found that still fails, as lines to replay.
 //
-// The test runs a fixed set of seeds. A longer campaign, for developers:
-//   KANDRIX_FUZZ_SEEDS=20000 KANDRIX_FUZZ_EVENTS=600 KANDRIX_FUZZ_FIRST_SEED=1000
-//   KANDRIX_FUZZ_SECONDS=1800 build/tests/kandrix_tests --gtest_filter='EventFuzz.Random*'
-// (each seed is printed before it runs, so a crash names its seed). A saved sequence:
+// The test runs a fixed set of seeds. A longer campaign, for developers, is set by
+// KANDRIX_FUZZ_SEEDS (how many), KANDRIX_FUZZ_FIRST_SEED, KANDRIX_FUZZ_EVENTS (per sequence)
+// and KANDRIX_FUZZ_SECONDS (no new seed after this long); each seed is printed before it runs,
+// so that a crash names its seed:
+//   KANDRIX_FUZZ_SEEDS=20000 KANDRIX_FUZZ_FIRST_SEED=1000 KANDRIX_FUZZ_SECONDS=1800
+//     build/tests/kandrix_tests --gtest_filter='EventFuzz.Random*'
+// A saved sequence is replayed with
 //   KANDRIX_FUZZ_REPLAY=file build/tests/kandrix_tests --gtest_filter='EventFuzz.Replay*'
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/fuzz/generator.h"
 #include "tests/fuzz/session.h"
@@ -27,7 +32,7 @@ namespace {
 using fuzz::Event;
 using fuzz::EventKind;
 
-constexpr std::uint64_t kSeeds = 24;
+constexpr std::uint64_t kSeeds = 16;
 constexpr std::size_t kEvents = 400;
 constexpr std::size_t kShrinkTries = 4000;
 

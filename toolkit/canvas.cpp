@@ -90,6 +90,21 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
 // The footprint is the ellipse inscribed in the rectangle whatever the pen; the inside is what
 // lies within the ellipse shrunk by the pen width and whose four neighbours are all in the
 // footprint, so that the outline is closed for a four-connected fill.
+// One row of an ellipse: the pen where the inside does not reach (the outline), the brush
+// within. A pixel is inside when the shrunk ellipse holds it and the rows above and below
+// hold it too, so the outline stays closed.
+void TCanvas::PaintEllipseRow(int y, const Span& row, const Span& innerRow) {
+  if (row.IsEmpty()) return;
+  const Span inside = Intersect(innerRow, {row.Left + 1, row.Right - 1});
+  if (inside.IsEmpty()) {
+    FillRow(*surface_, y, row, Pen.Color);
+    return;
+  }
+  FillRow(*surface_, y, {row.Left, inside.Left}, Pen.Color);
+  FillRow(*surface_, y, {inside.Right, row.Right}, Pen.Color);
+  if (Brush.Style() == bsSolid) FillRow(*surface_, y, inside, Brush.Color());
+}
+
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
   if (!surface_) return;
   const std::int64_t w = std::max(Pen.Width, 1);
@@ -97,18 +112,13 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
   const EllipseRows inner(std::int64_t{left} + w, std::int64_t{top} + w, right - w, bottom - w);
   const int firstRow = std::clamp(top, 0, surface_->Height());
   const int lastRow = std::clamp(bottom, 0, surface_->Height());
+  // Each outer row is worked out once, and kept while it serves as a neighbour.
+  Span above = outer.Row(firstRow - 1), row = outer.Row(firstRow);
   for (int y = firstRow; y < lastRow; ++y) {
-    const Span row = outer.Row(y);
-    if (row.IsEmpty()) continue;
-    Span inside = Intersect(inner.Row(y), {row.Left + 1, row.Right - 1});
-    inside = Intersect(inside, Intersect(outer.Row(y - 1), outer.Row(y + 1)));
-    if (inside.IsEmpty()) {
-      FillRow(*surface_, y, row, Pen.Color);
-      continue;
-    }
-    FillRow(*surface_, y, {row.Left, inside.Left}, Pen.Color);
-    FillRow(*surface_, y, {inside.Right, row.Right}, Pen.Color);
-    if (Brush.Style() == bsSolid) FillRow(*surface_, y, inside, Brush.Color());
+    const Span below = outer.Row(y + 1);
+    PaintEllipseRow(y, row, Intersect(inner.Row(y), Intersect(above, below)));
+    above = row;
+    row = below;
   }
   Changed(Clipped(*surface_, left, top, right, bottom));
 }

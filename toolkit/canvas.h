@@ -9,6 +9,8 @@
 
 namespace toolkit {
 
+struct Span;
+
 enum TBrushStyle { bsSolid, bsClear };
 enum TFillStyle { fsBorder, fsSurface };
 
@@ -80,6 +82,7 @@ class TCanvas {
 
  private:
   void Changed(const TRect& area) const;
+  void PaintEllipseRow(int y, const Span& row, const Span& innerRow);
 
   Bitmap* surface_ = nullptr;
   TPoint penPos_;
