@@ -70,14 +70,5 @@ expect_pixel 496 76 007700 "square (1, 1) after the move"
 
 # End, at (16, 544) after the play-time layout, plays its clip and closes the program.
 click 52 560
-tries=0
-while kill -0 "$KANDRIX_PID" 2>/dev/null; do
-  tries=$((tries + 1))
-  [ "$tries" -le 100 ] || fail "the program is still running 10 s after End"
-  sleep 0.1
-done
-wait "$KANDRIX_PID"
-status=$?
-KANDRIX_PID=
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+wait_for_clean_exit End
 echo "PASS"

@@ -41,3 +41,18 @@ wait_for_window() {
   [ -n "$window" ] || fail "the window did not appear"
   echo "$window"
 }
+
+# Waits up to 10 s for the program to end after WHAT (e.g. "End"), and fails unless it ended
+# with exit code 0.
+wait_for_clean_exit() {
+  tries=0
+  while kill -0 "$KANDRIX_PID" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "the program is still running 10 s after $1"
+    sleep 0.1
+  done
+  wait "$KANDRIX_PID"
+  status=$?
+  KANDRIX_PID=
+  [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+}

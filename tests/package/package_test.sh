@@ -82,14 +82,5 @@ timeout 10 xdotool search --class '^Vel-Kandrix$' | grep -qx "$window" ||
 
 # Asked to quit as a desktop session asks, it closes its window and ends with 0.
 kill -TERM "$KANDRIX_PID"
-tries=0
-while kill -0 "$KANDRIX_PID" 2>/dev/null; do
-  tries=$((tries + 1))
-  [ "$tries" -le 100 ] || fail "the program is still running 10 s after SIGTERM"
-  sleep 0.1
-done
-wait "$KANDRIX_PID"
-status=$?
-KANDRIX_PID=
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+wait_for_clean_exit SIGTERM
 echo "PASS"
