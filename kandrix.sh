@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian machine for Kandrix, builds it, and then plays or tests it.
 #   ./kandrix.sh play   build and start the game
 #   ./kandrix.sh test   build twice (plain, and with the sanitizers) and run every test

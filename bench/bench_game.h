@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "game/board.h"
 #include "toolkit/headless_backend.h"

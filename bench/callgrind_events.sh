@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts the instructions of one timed step of each benchmark with callgrind: the timed step of a
 # benchmark runs alone in its own function, and only that function's instructions are counted.
 # Each benchmark runs once with 2 and once with 12 repetitions of one iteration; the difference

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last move of a game: its flips, the game-over picture over the board and the present.
 #include <benchmark/benchmark.h>
 

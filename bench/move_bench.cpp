@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events of play, each with the window's present that follows it.
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of our window next to GNOME's Reversi game (iagno 3.38), both
 # measured the same way in one run on a virtual X display (Xvfb, 1920 x 1080):
 # - start: from launch until the window is visible, polling `xdotool search --onlyvisible

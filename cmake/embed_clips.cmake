@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns each WAVE file of INPUTS into a byte array named after the file in upper case
 # (black.wav would become BLACK), and writes them with a lookup table to OUTPUT.
 set(body "// Generated from sound/clips/*.wav; do not edit.\n#include \"sound/clip_table.h\"\n\nnamespace {\n")

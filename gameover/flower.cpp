@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gameover/flower_geometry.h"
 #include "ui/form1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of user events thrown at the real window on the headless backend, with the
 // invariants checked after every event. A failure prints the seed and the shortest sequence
 // found that still fails, as lines to replay.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The looks of the controls: the classic desktop's 3-D bevels, etched frames and radio marks.
 #include <array>
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kandrix-script: plays the game on a headless window from a script of user events.
 //   kandrix-script --work-area WxH [--seed N] < events
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's seven sound clips as RIFF WAVE files (8000 samples per second, 8-bit
 // unsigned, mono) into the folder given on the command line. The sounds are synthesised from
 // the tables below, so every run writes the same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the application icon as a PNG of SIZE × SIZE pixels for the desktop's icon theme:
 //   kandrix-make-icon SIZE FILE
 // 16 and 32 are the program's own pictures. Larger sizes draw the same design on the canvas,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual X display: its window appears, Start begins a game, a click on
 # the board places a black disc, End closes the program. Without a display it says so and fails.
 #   window_e2e.sh KANDRIX XWD_TOOL

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that start the real program on a virtual X display. It makes the scratch
 # folder WORK, removes it and stops the program (KANDRIX_PID) and Xvfb (XVFB_PID) on exit,
 # and offers fail, start_xvfb and wait_for_window.

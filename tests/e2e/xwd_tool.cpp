@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads an xwd screenshot for the end-to-end test:
 //   kandrix_xwd_tool SHOT.xwd X Y        prints the pixel at (X, Y) as rrggbb
 //   kandrix_xwd_tool SHOT.xwd --png OUT  writes the screenshot as a PNG

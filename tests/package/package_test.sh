@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a player gets it: cpack builds it from the build folder, its control
 # fields name what the program needs, it holds the program, desktop entry, icons and AppStream
 # data and nothing else, both metadata files validate, and the unpacked program opens its
