@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "toolkit/application.h"
 #include "toolkit/sdl/sdl_backend.h"
+#include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/main_icon.h"
 
@@ -11,7 +13,16 @@ namespace {
 constexpr const char* kTitle = "Vel-Kandrix";
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+  // The command line is answered before any window opens.
+  const std::vector<const char*> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const CommandLine command = ReadCommandLine(args, KANDRIX_VERSION);
+  if (!command.play) {
+    std::fputs(command.out.c_str(), stdout);
+    std::fputs(command.err.c_str(), stderr);
+    return command.exitStatus;
+  }
+
   std::string error;
   const auto backend = toolkit::OpenSdlBackend(kTitle, MainIconLarge(), error);
   if (!backend) {

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kVersion = "9.8.7";
+
+CommandLine Read(const std::vector<const char*>& args) { return ReadCommandLine(args, kVersion); }
+
+std::string Joined(const std::vector<const char*>& args) {
+  std::string text;
+  for (const char* arg : args) text += std::string(text.empty() ? "" : " ") + arg;
+  return text;
+}
+
+constexpr OpponentKind P = OpponentKind::Person;
+constexpr OpponentKind W = OpponentKind::ComputerWhite;
+constexpr OpponentKind B = OpponentKind::ComputerBlack;
+
+// Command lines that start a game, and the opponent they preselect.
+struct GameCase {
+  std::vector<const char*> args;
+  OpponentChoice want;
+};
+
+const GameCase kGames[] = {
+    {{}, {P, kDefaultLevel, 0}},
+    {{"--opponent", "white"}, {W, kDefaultLevel, 0}},
+    {{"--opponent=black"}, {B, kDefaultLevel, 0}},
+    {{"--opponent", "black", "--level", "1", "--seed", "42"}, {B, 1, 42}},
+    {{"--level=5", "--opponent=white"}, {W, 5, 0}},
+    {{"--seed", "18446744073709551615"}, {P, kDefaultLevel, 18446744073709551615ull}},
+    // A later value of an option replaces an earlier one.
+    {{"--level", "2", "--level", "4"}, {P, 4, 0}},
+    {{"--opponent", "white", "--opponent", "black"}, {B, kDefaultLevel, 0}},
+};
+
+TEST(CommandLine, GameOptionsPreselectTheOpponent) {
+  for (const GameCase& c : kGames) {
+    SCOPED_TRACE(Joined(c.args));
+    const CommandLine got = Read(c.args);
+    ASSERT_TRUE(got.play.has_value());
+    EXPECT_EQ(got.play->opponent, c.want.opponent);
+    EXPECT_EQ(got.play->level, c.want.level);
+    EXPECT_EQ(got.play->seed, c.want.seed);
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err, "");
+  }
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndExitWithSuccess) {
+  const struct {
+    std::vector<const char*> args;
+    std::string out;
+  } cases[] = {
+      {{"--help"}, UsageText()},
+      {{"-h"}, UsageText()},
+      {{"--version"}, "kandrix 9.8.7\n"},
+      // The first option that prints decides, even before options that are not understood.
+      {{"--opponent", "white", "--version", "--bogus"}, "kandrix 9.8.7\n"},
+      {{"--help", "--version"}, UsageText()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
+    const CommandLine got = Read(c.args);
+    EXPECT_FALSE(got.play.has_value());
+    EXPECT_EQ(got.exitStatus, 0);
+    EXPECT_EQ(got.out, c.out);
+    EXPECT_EQ(got.err, "");
+  }
+}
+
+TEST(CommandLine, UsageNamesEveryOption) {
+  const std::string usage = UsageText();
+  EXPECT_TRUE(usage.starts_with("Usage: kandrix [OPTION]...\n"));
+  for (const char* option : {"--opponent", "--level", "--seed", "--help", "--version"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+// Command lines the program does not understand: one line naming the fault, then the hint.
+TEST(CommandLine, AFaultIsNamedOnOneLineWithTheHint) {
+  const struct {
+    std::vector<const char*> args;
+    std::string line;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"--bogus=1"}, "unknown option '--bogus'"},
+      {{"--opponent", "white", "--Level", "3"}, "unknown option '--Level'"},
+      {{"game.txt"}, "unexpected argument 'game.txt'"},
+      {{"--opponent"}, "option '--opponent' needs a value"},
+      {{"--level", "3", "--seed"}, "option '--seed' needs a value"},
+      {{"--opponent", "red"}, "invalid value 'red' for --opponent (white or black)"},
+      {{"--opponent="}, "invalid value '' for --opponent (white or black)"},
+      {{"--opponent", "White"}, "invalid value 'White' for --opponent (white or black)"},
+      {{"--level", "0"}, "invalid value '0' for --level (a whole number from 1 to 5)"},
+      {{"--level", "6"}, "invalid value '6' for --level (a whole number from 1 to 5)"},
+      {{"--level", "-1"}, "invalid value '-1' for --level (a whole number from 1 to 5)"},
+      {{"--level", "3x"}, "invalid value '3x' for --level (a whole number from 1 to 5)"},
+      {{"--level", " 3"}, "invalid value ' 3' for --level (a whole number from 1 to 5)"},
+      {{"--level=99999999999"},
+       "invalid value '99999999999' for --level (a whole number from 1 to 5)"},
+      {{"--seed", "-5"}, "invalid value '-5' for --seed (a whole number from 0)"},
+      {{"--seed", "+5"}, "invalid value '+5' for --seed (a whole number from 0)"},
+      {{"--seed", "18446744073709551616"},
+       "invalid value '18446744073709551616' for --seed (a whole number from 0)"},
+      {{"--help=yes"}, "option '--help' takes no value"},
+      {{"--version=2"}, "option '--version' takes no value"},
+      // The first fault decides, even before an option that prints.
+      {{"--level", "9", "--help"}, "invalid value '9' for --level (a whole number from 1 to 5)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
+    const CommandLine got = Read(c.args);
+    EXPECT_FALSE(got.play.has_value());
+    EXPECT_EQ(got.exitStatus, kUsageError);
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err, "kandrix: " + c.line + "\nTry 'kandrix --help' for more information.\n");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/command_line.h"
+
+#include <charconv>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: kandrix [OPTION]...\n"
+    "Play Reversi on an 8 x 8 board: two people at one mouse, or one against the computer.\n"
+    "\n"
+    "  --opponent COLOUR  preselect the computer as the opponent playing COLOUR\n"
+    "                     (white or black)\n"
+    "  --level N          preselect the computer's strength, 1 (weakest) to 5 (strongest);\n"
+    "                     3 unless given\n"
+    "  --seed N           make the computer's play repeatable (a whole number from 0)\n"
+    "  -h, --help         print this help and exit\n"
+    "  --version          print the version and exit\n";
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+  return value;
+}
+
+bool StoreOpponent(std::string_view value, OpponentChoice& choice) {
+  if (value == "white") {
+    choice.opponent = OpponentKind::ComputerWhite;
+  } else if (value == "black") {
+    choice.opponent = OpponentKind::ComputerBlack;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool StoreLevel(std::string_view value, OpponentChoice& choice) {
+  const auto level = ParseNumber<int>(value);
+  if (!level || *level < kMinLevel || *level > kMaxLevel) return false;
+  choice.level = *level;
+  return true;
+}
+
+bool StoreSeed(std::string_view value, OpponentChoice& choice) {
+  const auto seed = ParseNumber<std::uint64_t>(value);
+  if (!seed) return false;
+  choice.seed = *seed;
+  return true;
+}
+
+// The options that take a value, what that value may be, and where it goes.
+struct ValueOption {
+  std::string_view name;
+  std::string_view expected;
+  bool (*store)(std::string_view value, OpponentChoice& choice);
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {.name = "--opponent", .expected = "white or black", .store = StoreOpponent},
+    {.name = "--level", .expected = "a whole number from 1 to 5", .store = StoreLevel},
+    {.name = "--seed", .expected = "a whole number from 0", .store = StoreSeed},
+};
+
+const ValueOption* FindValueOption(std::string_view name) {
+  for (const ValueOption& option : kValueOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+CommandLine Play(const OpponentChoice& choice) {
+  CommandLine command;
+  command.play = choice;
+  return command;
+}
+
+CommandLine Print(std::string text) {
+  CommandLine command;
+  command.out = std::move(text);
+  return command;
+}
+
+CommandLine Failure(const std::string& message) {
+  CommandLine command;
+  command.exitStatus = kUsageError;
+  command.err = "kandrix: " + message + "\nTry 'kandrix --help' for more information.\n";
+  return command;
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+}  // namespace
+
+std::string UsageText() { return std::string(kUsage); }
+
+CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view version) {
+  OpponentChoice choice;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "-h" || arg == "--help") return Print(UsageText());
+    if (arg == "--version") return Print("kandrix " + std::string(version) + "\n");
+    if (!arg.starts_with("-")) return Failure("unexpected argument " + Quoted(arg));
+    // A value follows its option either after '=' or as the next argument.
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const ValueOption* option = FindValueOption(name);
+    if (name == "--help" || name == "--version")
+      return Failure("option " + Quoted(name) + " takes no value");
+    if (!option) return Failure("unknown option " + Quoted(name));
+    std::string_view value;
+    if (equals != std::string_view::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      return Failure("option " + Quoted(option->name) + " needs a value");
+    }
+    if (!option->store(value, choice))
+      return Failure("invalid value " + Quoted(value) + " for " + std::string(option->name) + " (" +
+                     std::string(option->expected) + ")");
+  }
+  return Play(choice);
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "game/opponent.h"
+
+// What the command line asks of the program: either a game, with the opponent to preselect on
+// the settings panel, or a text to print and an exit status, before any window opens.
+struct CommandLine {
+  std::optional<OpponentChoice> play;  // set when the game is to start
+  int exitStatus = 0;                  // the status to exit with when no game starts
+  std::string out;                     // for standard output
+  std::string err;                     // for standard error
+};
+
+inline constexpr int kMinLevel = 1;
+inline constexpr int kMaxLevel = 5;
+// The exit status for a command line the program does not understand.
+inline constexpr int kUsageError = 2;
+
+// Reads the arguments after the program name. Options are read in order, and the first one that
+// asks for help or a version, or that is not understood, decides the outcome.
+CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view version);
+
+// The text of --help.
+std::string UsageText();
