@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 PACKAGES="g++ make cmake pkg-config clang-format
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic xvfb xauth xdotool x11-apps
+  fonts-ipafont-gothic xvfb xauth xdotool x11-apps x11-utils
   dpkg-dev file appstream desktop-file-utils"
 
 install_missing_packages() {

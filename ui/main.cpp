@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolkit/application.h"
+#include "toolkit/guarded_main.h"
 #include "toolkit/sdl/sdl_backend.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
@@ -14,25 +15,27 @@ constexpr const char* kTitle = "Vel-Kandrix";
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // The command line is answered before any window opens.
-  const std::vector<const char*> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const CommandLine command = ReadCommandLine(args, KANDRIX_VERSION);
-  if (!command.play) {
-    std::fputs(command.out.c_str(), stdout);
-    std::fputs(command.err.c_str(), stderr);
-    return command.exitStatus;
-  }
+  return toolkit::RunGuarded("kandrix", [argc, argv] {
+    // The command line is answered before any window opens.
+    const std::vector<const char*> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const CommandLine command = ReadCommandLine(args, KANDRIX_VERSION);
+    if (!command.play) {
+      std::fputs(command.out.c_str(), stdout);
+      std::fputs(command.err.c_str(), stderr);
+      return command.exitStatus;
+    }
 
-  std::string error;
-  const auto backend = toolkit::OpenSdlBackend(kTitle, MainIconLarge(), error);
-  if (!backend) {
-    std::fprintf(stderr, "kandrix: %s\n", error.c_str());
-    return 1;
-  }
-  toolkit::TApplication Application(*backend);
-  Application.Initialize();
-  Application.SetTitle(kTitle);
-  Application.CreateForm<TForm1>();
-  Application.Run();
-  return 0;
+    std::string error;
+    const auto backend = toolkit::OpenSdlBackend(kTitle, MainIconLarge(), error);
+    if (!backend) {
+      std::fprintf(stderr, "kandrix: %s\n", error.c_str());
+      return 1;
+    }
+    toolkit::TApplication Application(*backend);
+    Application.Initialize();
+    Application.SetTitle(kTitle);
+    Application.CreateForm<TForm1>();
+    Application.Run();
+    return 0;
+  });
 }

@@ -22,9 +22,11 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb with a 1920 x 1080 screen on a display number it picks itself and exports DISPLAY.
+# Starts Xvfb with a screen of WIDTHxHEIGHTxDEPTH (1920x1080x24 unless given) on a display
+# number it picks itself and exports DISPLAY.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset 3>"$WORK/display" 2>"$WORK/xvfb.err" &
+  rm -f "$WORK/display"
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080x24}" -noreset 3>"$WORK/display" 2>"$WORK/xvfb.err" &
   XVFB_PID=$!
   tries=0
   until [ -s "$WORK/display" ]; do

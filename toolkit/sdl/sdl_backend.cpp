@@ -11,13 +11,11 @@
 #include "toolkit/form.h"
 #include "toolkit/sdl/sdl_audio.h"
 #include "toolkit/sdl/sdl_icon.h"
+#include "toolkit/sdl/sdl_work_area.h"
 
 namespace toolkit {
 
 namespace {
-
-// How long the message loop waits for input before it looks at the work area again.
-constexpr int kWorkAreaPollMs = 1000;
 
 // Tells the desktop the program's name before SDL opens the display: SDL reads these when its
 // video starts, for X11's WM_CLASS and Wayland's app id.
@@ -33,6 +31,18 @@ bool IsSet(const char* variable) {
 }
 
 bool IsScreenless(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+// Our raster reaches the screen through SDL's conversion, which takes any format with red,
+// green and blue channels, but neither a palette nor a video encoding such as YUV.
+bool CanShow(Uint32 format) {
+  return format != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(format) &&
+         !SDL_ISPIXELFORMAT_FOURCC(format);
+}
+
+bool DesktopCanShowUs() {
+  SDL_DisplayMode mode;
+  return SDL_GetDesktopDisplayMode(0, &mode) != 0 || CanShow(mode.format);
+}
 
 std::optional<TMouseButton> ButtonOf(Uint8 button) {
   switch (button) {
@@ -56,7 +66,8 @@ bool AnotherMoveFollows() {
 
 class SdlBackend : public Backend {
  public:
-  explicit SdlBackend(SDL_Window* window) : window_(window), audio_(OpenSdlAudio()) {}
+  explicit SdlBackend(SDL_Window* window)
+      : window_(window), audio_(OpenSdlAudio()), workAreaWatch_(window) {}
   ~SdlBackend() override {
     audio_.reset();
     SDL_DestroyWindow(window_);
@@ -65,11 +76,7 @@ class SdlBackend : public Backend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
-  // Remembers what it told the form, so that any later change is noticed.
-  TRect WorkArea() const override {
-    reported_ = ReadWorkArea();
-    return reported_;
-  }
+  TRect WorkArea() const override { return ReadSdlWorkArea(); }
 
   // The program's title went to the desktop when SDL started (NameTheProgram).
   void ShowWindow(const TRect& bounds, const std::string& caption, const std::string&) override {
@@ -98,21 +105,20 @@ class SdlBackend : public Backend {
     if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
   }
 
+  // Sleeps until something happens: the work area, too, comes as events.
   void Run(TForm& form) override {
-    Uint64 lastLook = SDL_GetTicks64();
+    followedArea_ = WorkArea();
     SDL_Event event;
-    while (!form.Closed()) {
-      if (SDL_WaitEventTimeout(&event, kWorkAreaPollMs)) {
-        if (event.type == SDL_QUIT) {
-          form.Close();
-          break;
-        }
-        Dispatch(event, form);
+    while (!form.Closed() && SDL_WaitEvent(&event)) {
+      if (event.type == SDL_QUIT) {
+        form.Close();
+        break;
       }
-      if (SDL_GetTicks64() - lastLook >= Uint64{kWorkAreaPollMs}) {
-        lastLook = SDL_GetTicks64();
+      if (event.type == workAreaWatch_.EventType()) {
         FollowWorkArea(form);
+        continue;
       }
+      Dispatch(event, form);
     }
   }
 
@@ -178,22 +184,18 @@ class SdlBackend : public Backend {
     }
   }
 
-  static TRect ReadWorkArea() {
-    SDL_Rect area;
-    if (SDL_GetDisplayUsableBounds(0, &area) != 0) SDL_GetDisplayBounds(0, &area);
-    return Bounds(area.x, area.y, area.w, area.h);
-  }
-
+  // Tells the form when the work area is no longer the one it was last placed on.
   void FollowWorkArea(TForm& form) {
-    const TRect area = ReadWorkArea();
-    if (area == reported_) return;
-    reported_ = area;
+    const TRect area = WorkArea();
+    if (area == followedArea_) return;
+    followedArea_ = area;
     form.WorkAreaChanged();
   }
 
   SDL_Window* window_;
   std::unique_ptr<AudioOut> audio_;
-  mutable TRect reported_;
+  WorkAreaWatch workAreaWatch_;
+  TRect followedArea_;  // the work area the form was last placed on
   std::vector<SDL_Rect> rects_;
   bool surfaceStale_ = true;
 };
@@ -221,9 +223,17 @@ std::unique_ptr<Backend> OpenSdlBackend(const std::string& title, const Bitmap& 
     error = std::string("cannot open the desktop's display: ") + SDL_GetError();
     return nullptr;
   }
-  if (!driverChosen && IsScreenless(SDL_GetCurrentVideoDriver())) {
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (IsScreenless(driver)) {
     SDL_Quit();
-    error = "no desktop to show the window on: the display named cannot be opened";
+    error = driverChosen
+                ? "the video driver \"" + driver + "\" shows no window: choose x11 or wayland"
+                : "no desktop to show the window on: the display named cannot be opened";
+    return nullptr;
+  }
+  if (!DesktopCanShowUs()) {
+    SDL_Quit();
+    error = "the display's pixel format cannot be shown: it needs 15 or more bits per pixel";
     return nullptr;
   }
   SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <SDL.h>
+
+#include "toolkit/geometry.h"
+
+namespace toolkit {
+
+// The primary display's work area as SDL reports it, or what ChooseWorkArea makes of no answer.
+TRect ReadSdlWorkArea();
+
+// Brings a change of the desktop's work area to the event queue as an event of EventType(), so
+// that the message loop can follow it without waking on a timer. SDL reports changes of the
+// displays by itself; on X11 the work area is the root window's _NET_WORKAREA property, which
+// SDL does not watch, so the watch selects its changes and turns each into one such event.
+class WorkAreaWatch {
+ public:
+  explicit WorkAreaWatch(SDL_Window* window);
+  ~WorkAreaWatch();
+  WorkAreaWatch(const WorkAreaWatch&) = delete;
+  WorkAreaWatch& operator=(const WorkAreaWatch&) = delete;
+
+  Uint32 EventType() const { return eventType_; }
+
+ private:
+  static int SDLCALL Filter(void* watch, SDL_Event* event);
+
+  Uint32 eventType_;
+  unsigned long root_ = 0;      // the X root window, or 0 when the display is not X11
+  unsigned long workArea_ = 0;  // the atom _NET_WORKAREA
+};
+
+}  // namespace toolkit
