@@ -3,8 +3,11 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace engine {
+
+class TranspositionTable;
 
 // One bit per square, bit n for square n: a1 = 0, b1 = 1, … h1 = 7, a2 = 8, … h8 = 63, row by
 // row from the top-left. The file is the board's column from the left, the rank its row from
@@ -35,6 +38,10 @@ class Searcher {
   // becomes true the search ends at once with the best move found so far.
   int ChooseMove(const Position& position, int level, std::uint64_t seed,
                  const std::atomic<bool>& stop);
+
+ private:
+  std::size_t tableBytes_;
+  std::unique_ptr<TranspositionTable> table_;
 };
 
 }  // namespace engine

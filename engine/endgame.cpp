@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/endgame.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/bitboard.h"
+#include "engine/move_order.h"
+
+namespace engine {
+namespace {
+
+// Below this many empty squares the solver no longer sorts moves nor uses the table: the
+// bookkeeping would cost more than the nodes it saves.
+constexpr int kShallowEmpties = 7;
+constexpr int kMaxScore = 64;
+
+constexpr std::array<Bitboard, 4> kQuadrants{0x000000000F0F0F0FULL, 0x00000000F0F0F0F0ULL,
+                                             0x0F0F0F0F00000000ULL, 0xF0F0F0F000000000ULL};
+constexpr Bitboard kCorners = 0x8100000000000081ULL;
+
+// The empty squares of quadrants holding an odd number of them: playing there first tends to
+// leave the last move in each region to us.
+Bitboard OddQuadrants(Bitboard empty) {
+  Bitboard odd = 0;
+  for (Bitboard quadrant : kQuadrants) {
+    if (DiscCount(empty & quadrant) % 2) odd |= quadrant;
+  }
+  return odd & empty;
+}
+
+}  // namespace
+
+int EndgameSolver::Solve(const Position& position, int alpha, int beta) {
+  const int empties = EmptyCount(position);
+  if (empties == 0) {
+    control_.Visit();
+    return FinalScore(position);
+  }
+  if (empties == 1) return SolveLast(position, std::countr_zero(Empties(position)));
+  if (empties < kShallowEmpties) return SolveShallow(position, alpha, beta, empties);
+  return SolveDeep(position, alpha, beta, empties);
+}
+
+// One empty square left: the side to move takes it if it can, else the opponent, else nobody.
+int EndgameSolver::SolveLast(const Position& position, int square) {
+  control_.Visit();
+  const int own = DiscCount(position.own);
+  if (const int flips = DiscCount(Flips(position, square))) return 2 * (own + flips + 1) - 64;
+  if (const int flips = DiscCount(Flips(AfterPass(position), square))) {
+    return 2 * (own - flips) - 64;
+  }
+  return FinalScore(position);
+}
+
+int EndgameSolver::SolveNoMove(const Position& position, int alpha, int beta) {
+  const Position passed = AfterPass(position);
+  if (LegalMoves(passed) == 0) return FinalScore(position);
+  return -Solve(passed, -beta, -alpha);
+}
+
+// Few empties: try the squares of odd quadrants first, corners before the rest, without
+// generating the move list.
+int EndgameSolver::SolveShallow(const Position& position, int alpha, int beta, int empties) {
+  if (control_.Visit()) return alpha;
+  const Bitboard empty = Empties(position);
+  const Bitboard odd = OddQuadrants(empty);
+  const std::array<Bitboard, 4> groups{odd & kCorners, odd & ~kCorners, empty & ~odd & kCorners,
+                                       empty & ~odd & ~kCorners};
+  int best = -kMaxScore - 1;
+  for (Bitboard group : groups) {
+    while (group) {
+      const int square = PopSquare(group);
+      const Bitboard flips = Flips(position, square);
+      if (!flips) continue;
+      const Position next = AfterMove(position, square, flips);
+      const int score = empties == 2 ? -SolveLast(next, std::countr_zero(Empties(next)))
+                                     : -SolveShallow(next, -beta, -alpha, empties - 1);
+      if (score > best) {
+        best = score;
+        if (score > alpha) alpha = score;
+        if (alpha >= beta) return best;
+      }
+    }
+  }
+  if (best == -kMaxScore - 1) return SolveNoMove(position, alpha, beta);
+  return best;
+}
+
+// Many empties: the table, fastest-first ordering and null-window searches after the first move.
+int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int empties) {
+  if (control_.Visit()) return alpha;
+  const Bitboard moves = LegalMoves(position);
+  if (!moves) return SolveNoMove(position, alpha, beta);
+
+  int hashMove = kPass;
+  if (const TableEntry* entry = table_.Find(position)) {
+    hashMove = entry->move;
+    if (entry->exact) {
+      if (entry->lower >= beta) return entry->lower;
+      if (entry->upper <= alpha) return entry->upper;
+      if (entry->lower == entry->upper) return entry->lower;
+      alpha = std::max(alpha, int(entry->lower));
+      beta = std::min(beta, int(entry->upper));
+    }
+  }
+  const int alphaIn = alpha;
+  int best = -kMaxScore - 1, bestMove = kPass;
+  bool first = true;
+  for (const OrderedMove& move : MoveList(position, moves, hashMove)) {
+    const Position next = AfterMove(position, move.square, move.flips);
+    int score;
+    if (first) {
+      score = -Solve(next, -beta, -alpha);
+      first = false;
+    } else {
+      score = -Solve(next, -alpha - 1, -alpha);
+      if (score > alpha && score < beta) score = -Solve(next, -beta, -alpha);
+    }
+    if (control_.Aborted()) return alpha;
+    if (score > best) {
+      best = score;
+      bestMove = move.square;
+      if (score > alpha) alpha = score;
+      if (alpha >= beta) break;
+    }
+  }
+  table_.Store({.own = position.own,
+                .other = position.other,
+                .lower = best > alphaIn ? best : -kMaxScore,
+                .upper = best < beta ? best : kMaxScore,
+                .depth = std::int8_t(empties),
+                .move = std::int8_t(bestMove),
+                .exact = true});
+  return best;
+}
+
+Solution EndgameSolver::SolveRoot(const Position& position, int firstMove) {
+  Solution solution;
+  const std::uint64_t nodesBefore = control_.Nodes();
+  const Bitboard moves = LegalMoves(position);
+  if (!moves) {
+    solution.score = SolveNoMove(position, -kMaxScore, kMaxScore);
+  } else {
+    int alpha = -kMaxScore - 1;
+    const int beta = kMaxScore + 1;
+    bool first = true;
+    for (const OrderedMove& move : MoveList(position, moves, firstMove)) {
+      if (first) solution.move = move.square;
+      const Position next = AfterMove(position, move.square, move.flips);
+      int score = first ? -Solve(next, -beta, -alpha) : -Solve(next, -alpha - 1, -alpha);
+      if (!first && score > alpha) score = -Solve(next, -beta, -alpha);
+      if (control_.Aborted()) break;
+      if (first || score > alpha) {
+        alpha = score;
+        solution.move = move.square;
+      }
+      first = false;
+    }
+    solution.score = alpha;
+  }
+  solution.nodes = control_.Nodes() - nodesBefore;
+  solution.complete = !control_.Aborted();
+  return solution;
+}
+
+Solution SolveExactly(const Position& position, std::size_t tableBytes) {
+  TranspositionTable table(tableBytes);
+  const std::atomic<bool> never{false};
+  SearchControl control(never, SearchControl::kUnlimited);
+  return EndgameSolver(table, control).SolveRoot(position);
+}
+
+}  // namespace engine

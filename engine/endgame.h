@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <cstdint>
+
+#include "engine/engine.h"
+#include "engine/search_control.h"
+#include "engine/transposition.h"
+
+namespace engine {
+
+// The best move of a position and the final disc margin it leads to with perfect play by both
+// sides, from the side to move's point of view (see FinalScore).
+struct Solution {
+  int move = kPass;
+  int score = 0;
+  std::uint64_t nodes = 0;
+  bool complete = true;  // false when the search was stopped before it ended
+};
+
+// Exact endgame search: negamax alpha-beta with null windows, the transposition table and
+// fastest-first ordering while many squares are empty, quadrant parity near the end.
+class EndgameSolver {
+ public:
+  EndgameSolver(TranspositionTable& table, SearchControl& control)
+      : table_(table), control_(control) {}
+
+  // Solves the position; firstMove (when legal) is tried first. When the search is stopped,
+  // move is the best fully searched so far (or firstMove) and complete is false.
+  Solution SolveRoot(const Position& position, int firstMove = kPass);
+
+  // The exact score when it lies inside (alpha, beta); otherwise a bound on the far side of the
+  // window that was crossed.
+  int Solve(const Position& position, int alpha, int beta);
+
+ private:
+  int SolveDeep(const Position& position, int alpha, int beta, int empties);
+  int SolveShallow(const Position& position, int alpha, int beta, int empties);
+  int SolveLast(const Position& position, int square);
+  int SolveNoMove(const Position& position, int alpha, int beta);
+
+  TranspositionTable& table_;
+  SearchControl& control_;
+};
+
+// Solves a position with a table of its own (tableBytes) and no limit: the tool's entry point.
+Solution SolveExactly(const Position& position, std::size_t tableBytes);
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/bitboard.h"
+#include "engine/endgame.h"
+#include "engine/engine.h"
+#include "engine/levels.h"
+#include "engine/search.h"
+#include "engine/transposition.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxTableBytes = std::size_t{64} << 20;
+
+// A well-mixed number from the seed and the position, so that a level's random choices differ
+// from move to move but repeat for the same seed.
+std::uint64_t Mix(std::uint64_t seed, const Position& position) {
+  std::uint64_t value =
+      seed ^ (position.own * 0x9E3779B97F4A7C15ULL) ^ (position.other * 0xD1B54A32D192ED03ULL);
+  value ^= value >> 31;
+  value *= 0xBF58476D1CE4E5B9ULL;
+  value ^= value >> 29;
+  value *= 0x94D049BB133111EBULL;
+  return value ^ (value >> 32);
+}
+
+// The n-th (counting from 0) square of a set.
+int NthSquare(Bitboard squares, int n) {
+  for (int i = 0; i < n; ++i) squares &= squares - 1;
+  return std::countr_zero(squares);
+}
+
+}  // namespace
+
+Searcher::Searcher(std::size_t tableBytes) : tableBytes_(std::min(tableBytes, kMaxTableBytes)) {}
+
+Searcher::~Searcher() = default;
+
+int Searcher::ChooseMove(const Position& position, int level, std::uint64_t seed,
+                         const std::atomic<bool>& stop) {
+  const Bitboard moves = LegalMoves(position);
+  if (!moves) return kPass;
+  const LevelSettings& settings = SettingsOf(level);
+  const std::uint64_t chance = Mix(seed, position);
+  if (int(chance % 100) < settings.randomPercent) {
+    return NthSquare(moves, int((chance >> 8) % std::uint64_t(DiscCount(moves))));
+  }
+
+  if (!table_) table_ = std::make_unique<TranspositionTable>(tableBytes_);
+  // A fresh table for every move: what a level plays must not depend on earlier searches.
+  table_->Clear();
+  SearchControl control(stop, settings.nodeBudget);
+  const int empties = EmptyCount(position);
+  const int depth = std::min(settings.depth, empties);
+  const SearchResult heuristic = MidgameSearch(*table_, control).Run(position, depth);
+  if (empties > settings.exactEmpties || control.Aborted()) return heuristic.move;
+  const Solution exact = EndgameSolver(*table_, control).SolveRoot(position, heuristic.move);
+  return exact.complete ? exact.move : heuristic.move;
+}
+
+}  // namespace engine
