@@ -7,12 +7,9 @@ BenchGame::BenchGame() : backend({0, 0, 1920, 1040}), form(backend), user(form) 
 
 void BenchGame::Click(toolkit::TControl& control) { user.Click(control); }
 
-void BenchGame::SetPosition(const Grid& board, int side) {
+void BenchGame::SetPosition(const Grid& board, Disc side) {
   form.Board = board;
-  ForEachSquare([&](int x, int y) {
-    const std::int32_t disc = board(x, y);
-    form.DrawCell(x, y, disc == cvEmpty ? dkErase : disc);
-  });
+  ForEachSquare([&](int x, int y) { form.DrawCell(x, y, KindOf(board(x, y))); });
   form.SideToMove = side;
   form.Action2Execute();
   form.Action3Execute();
@@ -32,13 +29,13 @@ void BenchGame::ClickHere() {
   form.MouseUp(toolkit::mbLeft, pointer_.X, pointer_.Y);
 }
 
-int BenchGame::Discs(int side) const {
+int BenchGame::Discs(Disc side) const {
   int count = 0;
   ForEachSquare([&](int x, int y) { count += form.Board(x, y) == side; });
   return count;
 }
 
-Grid MostFlipsPosition(std::int32_t rest) {
+Grid MostFlipsPosition(Disc rest) {
   Grid board;
   board.Fill(rest);
   board(1, 1) = cvEmpty;

@@ -16,12 +16,12 @@ class BenchGame {
   void StartGame() { user.Click(*form.Button2); }
   // Shows a position on a started game's board, painted square by square as play would have
   // left it, then runs the status refresh and the turn check for the side to move.
-  void SetPosition(const Grid& board, int side);
+  void SetPosition(const Grid& board, Disc side);
   // Puts the pointer over the centre of a board square.
   void PointAt(int x, int y);
   // Presses and releases the left button where the pointer is.
   void ClickHere();
-  int Discs(int side) const;
+  int Discs(Disc side) const;
 
   toolkit::HeadlessBackend backend;
   TForm1 form;
@@ -33,6 +33,6 @@ class BenchGame {
 
 // Black to move at the top-left corner turns three lines of six white discs: the row, the
 // column and the long diagonal. Every other square holds rest.
-Grid MostFlipsPosition(std::int32_t rest);
+Grid MostFlipsPosition(Disc rest);
 // The squares of MostFlipsPosition that the move turns.
 inline constexpr int kMostFlips = 18;

@@ -4,26 +4,33 @@
 #include <cstddef>
 #include <cstdint>
 
-// A cell holds a disc or nothing; a side (the player to move) uses the disc codes.
-inline constexpr std::int32_t cvBlack = 0;
-inline constexpr std::int32_t cvWhite = 1;
-inline constexpr std::int32_t cvEmpty = 2;
+// What a cell holds: a disc or nothing. A side (the player to move) uses the two disc codes.
+enum Disc : std::int32_t { cvBlack = 0, cvWhite = 1, cvEmpty = 2 };
+
+// The side across the board from side: black for white, white for black.
+constexpr Disc Opponent(Disc side) { return side == cvWhite ? cvBlack : cvWhite; }
 
 inline constexpr int BoardSize = 8;
 
-// An 8 × 8 grid of numbers addressed (x, y): x the column 1..8 from the left, y the row 1..8
-// from the top. Used for the board, its undo copy and the map of legal moves.
-class Grid {
+// An 8 × 8 map from squares to cells addressed (x, y): x the column 1..8 from the left, y the
+// row 1..8 from the top.
+template <class Cell>
+class SquareMap {
  public:
-  std::int32_t& operator()(int x, int y) { return cells_[Index(x, y)]; }
-  std::int32_t operator()(int x, int y) const { return cells_[Index(x, y)]; }
-  void Fill(std::int32_t value) { cells_.fill(value); }
-  bool operator==(const Grid&) const = default;
+  Cell& operator()(int x, int y) { return cells_[Index(x, y)]; }
+  Cell operator()(int x, int y) const { return cells_[Index(x, y)]; }
+  void Fill(Cell value) { cells_.fill(value); }
+  bool operator==(const SquareMap&) const = default;
 
  private:
   static std::size_t Index(int x, int y) { return std::size_t((x - 1) * BoardSize + (y - 1)); }
-  std::array<std::int32_t, BoardSize * BoardSize> cells_{};
+  std::array<Cell, BoardSize * BoardSize> cells_{};
 };
+
+// The board and its undo copy.
+using Grid = SquareMap<Disc>;
+// Whether the side to move may play on each square.
+using MoveGrid = SquareMap<bool>;
 
 struct Square {
   int x;
@@ -42,7 +49,7 @@ void ForEachSquare(Visit visit) {
 
 struct Placement {
   Square square;
-  std::int32_t value;
+  Disc value;
 };
 
 // The four centre discs every game starts from: white upper left and lower right.

@@ -29,13 +29,13 @@ std::optional<Square> SquareAt(int mouseX, int mouseY, int imageWidth, int image
 // New game: a bare green board with the starting discs and the handicap, painted square by
 // square.
 void TForm1::Action1Execute() {
-  SideToMove = RadioGroup1->ItemIndex;
+  SideToMove = Disc(RadioGroup1->ItemIndex);
   SetCanvasColours(*Image1, clBoardGreen, clBoardGreen);
   Image1->Canvas().FillRect({0, 0, Image1->Width(), Image1->Height()});
-  Board = StartingBoard(RadioGroup2->ItemIndex, RadioGroup3->ItemIndex);
+  Board = StartingBoard(Disc(RadioGroup2->ItemIndex), RadioGroup3->ItemIndex);
   ForEachSquare([this](int x, int y) {
     DrawCell(x, y, dkFrame);
-    if (Board(x, y) < cvEmpty) DrawCell(x, y, Board(x, y));
+    if (Board(x, y) != cvEmpty) DrawCell(x, y, KindOf(Board(x, y)));
   });
 }
 
@@ -47,7 +47,7 @@ void TForm1::Image1MouseMove(int x, int y) {
 
 // A move attempt on the square under the pointer; a refused one changes nothing at all.
 void TForm1::Image1Click() {
-  const int side = SideToMove;
+  const Disc side = SideToMove;
   const auto square = SquareAt(MouseX, MouseY, Image1->Width(), Image1->Height(), CellSize);
   if (!square || !IsPlayable(Board, square->x, square->y, side)) return;
   PlayDiscCue(side);
@@ -55,10 +55,10 @@ void TForm1::Image1Click() {
   UndoSide = SideToMove;
   UndoPassVisible = Button3->Visible();
   Button6->SetEnabled(true);
-  DrawCell(square->x, square->y, side);
+  DrawCell(square->x, square->y, KindOf(side));
   Board(square->x, square->y) = side;
   FlipFrom(square->x, square->y, side);
-  SideToMove = 1 - SideToMove;
+  SideToMove = Opponent(SideToMove);
   Action2Execute();
   Action3Execute();
 }
@@ -66,7 +66,7 @@ void TForm1::Image1Click() {
 // Turn check: maps the legal moves, then play goes on, Pass is offered or the game ends.
 void TForm1::Action3Execute() {
   MoveMap = LegalMoves(Board, SideToMove);
-  const bool anyMove = MoveMap != Grid{};
+  const bool anyMove = MoveMap != MoveGrid{};
   if (anyMove) PassFlag = 0;
   const DiscCounts counts = CountDiscs(Board);
   if (counts.black == 0 || counts.white == 0 || counts.empty == 0) return EndGame();
@@ -90,7 +90,7 @@ void TForm1::EndGame() {
 // Pass: the other side moves; if it cannot either, the turn check ends the game.
 void TForm1::Button3Click() {
   PlayCue("m0wave", SND_ASYNC);
-  SideToMove = 1 - SideToMove;
+  SideToMove = Opponent(SideToMove);
   Action2Execute();
   PassFlag = 1;
   Action3Execute();
@@ -102,14 +102,14 @@ void TForm1::Button3Click() {
 void TForm1::Button5MouseDown() {
   PlayCue("m1wave", SND_ASYNC);
   ForEachSquare([this](int x, int y) {
-    if (MoveMap(x, y) == 1) DrawCell(x, y, dkHint);
+    if (MoveMap(x, y)) DrawCell(x, y, dkHint);
   });
 }
 
 // The marked squares are empty, so erasing the marks leaves them bare again.
 void TForm1::Button5MouseUp() {
   ForEachSquare([this](int x, int y) {
-    if (MoveMap(x, y) == 1) DrawCell(x, y, dkErase);
+    if (MoveMap(x, y)) DrawCell(x, y, dkErase);
   });
 }
 
@@ -119,12 +119,18 @@ void TForm1::Button6Click() {
   Button3->SetVisible(UndoPassVisible);
   Button3->SetEnabled(UndoPassVisible);
   ForEachSquare([this](int x, int y) {
-    const std::int32_t before = UndoBoard(x, y);
-    if (before != Board(x, y)) DrawCell(x, y, before == cvEmpty ? dkErase : before);
+    const Disc before = UndoBoard(x, y);
+    if (before != Board(x, y)) DrawCell(x, y, KindOf(before));
     Board(x, y) = before;
   });
   SideToMove = UndoSide;
   Action2Execute();
   Action3Execute();
   Button6->SetEnabled(false);
+}
+
+// Each captured disc is repainted on the board image as it turns.
+void TForm1::FlipFrom(int x, int y, Disc side) {
+  ::FlipFrom(Board, x, y, side,
+             [this](int column, int row, Disc disc) { DrawCell(column, row, KindOf(disc)); });
 }

@@ -5,13 +5,6 @@
 
 namespace {
 
-using FlankTest = bool (*)(const Grid&, int, int, int);
-
-// The order in which a move is tried for a capture; the first that holds decides.
-constexpr std::array<FlankTest, 8> LegalMoveOrder{FlanksRight,   FlanksLeft,      FlanksDown,
-                                                  FlanksUp,      FlanksDownRight, FlanksDownLeft,
-                                                  FlanksUpRight, FlanksUpLeft};
-
 int StepsAlong(int position, int step) {
   if (step > 0) return BoardSize - position;
   if (step < 0) return position - 1;
@@ -24,9 +17,9 @@ int StepsToEdge(int x, int y, const Direction& direction) {
   return std::min(StepsAlong(x, direction.dx), StepsAlong(y, direction.dy));
 }
 
-bool IsOpponentDisc(std::int32_t value, int side) { return value != cvEmpty && value != side; }
+bool IsOpponentDisc(Disc value, Disc side) { return value == Opponent(side); }
 
-Grid StartingBoard(std::int32_t handicapColour, int handicapCount) {
+Grid StartingBoard(Disc handicapColour, int handicapCount) {
   Grid board;
   board.Fill(cvEmpty);
   for (const Placement& disc : InitialDiscs) board(disc.square.x, disc.square.y) = disc.value;
@@ -40,7 +33,7 @@ Grid StartingBoard(std::int32_t handicapColour, int handicapCount) {
 DiscCounts CountDiscs(const Grid& board) {
   DiscCounts counts;
   ForEachSquare([&](int x, int y) {
-    const std::int32_t value = board(x, y);
+    const Disc value = board(x, y);
     if (value == cvBlack) ++counts.black;
     if (value == cvWhite) ++counts.white;
     if (value == cvEmpty) ++counts.empty;
@@ -48,8 +41,8 @@ DiscCounts CountDiscs(const Grid& board) {
   return counts;
 }
 
-bool HasAdjacentOpponent(const Grid& board, int x, int y, int side) {
-  const std::int32_t opponent = side == cvWhite ? cvBlack : cvWhite;
+bool HasAdjacentOpponent(const Grid& board, int x, int y, Disc side) {
+  const Disc opponent = Opponent(side);
   for (int column = std::max(1, x - 1); column <= std::min(BoardSize, x + 1); ++column) {
     for (int row = std::max(1, y - 1); row <= std::min(BoardSize, y + 1); ++row) {
       if (board(column, row) == opponent) return true;
@@ -58,53 +51,31 @@ bool HasAdjacentOpponent(const Grid& board, int x, int y, int side) {
   return false;
 }
 
-bool Flanks(const Grid& board, int x, int y, int side, const Direction& direction) {
+bool Flanks(const Grid& board, int x, int y, Disc side, const Direction& direction) {
   const int dx = direction.dx, dy = direction.dy;
   const int steps = StepsToEdge(x, y, direction);
   if (steps < 2 || !IsOpponentDisc(board(x + dx, y + dy), side)) return false;
   for (int k = 2; k <= steps; ++k) {
-    const std::int32_t value = board(x + k * dx, y + k * dy);
+    const Disc value = board(x + k * dx, y + k * dy);
     if (value == side) return true;
     if (value == cvEmpty) return false;
   }
   return false;
 }
 
-bool FlanksRight(const Grid& b, int x, int y, int s) {
-  return Flanks(b, x, y, s, Directions[dirRight]);
-}
-bool FlanksLeft(const Grid& b, int x, int y, int s) {
-  return Flanks(b, x, y, s, Directions[dirLeft]);
-}
-bool FlanksDown(const Grid& b, int x, int y, int s) {
-  return Flanks(b, x, y, s, Directions[dirDown]);
-}
-bool FlanksUp(const Grid& b, int x, int y, int s) { return Flanks(b, x, y, s, Directions[dirUp]); }
-bool FlanksDownRight(const Grid& b, int x, int y, int s) {
-  return Flanks(b, x, y, s, Directions[dirDownRight]);
-}
-bool FlanksUpRight(const Grid& b, int x, int y, int s) {
-  return Flanks(b, x, y, s, Directions[dirUpRight]);
-}
-bool FlanksDownLeft(const Grid& b, int x, int y, int s) {
-  return Flanks(b, x, y, s, Directions[dirDownLeft]);
-}
-bool FlanksUpLeft(const Grid& b, int x, int y, int s) {
-  return Flanks(b, x, y, s, Directions[dirUpLeft]);
+bool IsLegalMove(const Grid& board, int x, int y, Disc side) {
+  return std::ranges::any_of(LegalMoveOrder, [&](const Direction& direction) {
+    return Flanks(board, x, y, side, direction);
+  });
 }
 
-bool IsLegalMove(const Grid& board, int x, int y, int side) {
-  return std::any_of(LegalMoveOrder.begin(), LegalMoveOrder.end(),
-                     [&](FlankTest flanks) { return flanks(board, x, y, side); });
-}
-
-bool IsPlayable(const Grid& board, int x, int y, int side) {
+bool IsPlayable(const Grid& board, int x, int y, Disc side) {
   return board(x, y) == cvEmpty && HasAdjacentOpponent(board, x, y, side) &&
          IsLegalMove(board, x, y, side);
 }
 
-Grid LegalMoves(const Grid& board, int side) {
-  Grid moves;
-  ForEachSquare([&](int x, int y) { moves(x, y) = IsPlayable(board, x, y, side) ? 1 : 0; });
+MoveGrid LegalMoves(const Grid& board, Disc side) {
+  MoveGrid moves;
+  ForEachSquare([&](int x, int y) { moves(x, y) = IsPlayable(board, x, y, side); });
   return moves;
 }

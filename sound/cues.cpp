@@ -10,7 +10,7 @@ void TForm1::PlayCue(const char* name, unsigned mode) {
 }
 
 // The placement sound of the side that has just laid a disc.
-void TForm1::PlayDiscCue(int side) {
-  if (side == 0) PlayCue("Blackwave", toolkit::SND_ASYNC);
-  if (side == 1) PlayCue("Whitewave", toolkit::SND_ASYNC);
+void TForm1::PlayDiscCue(Disc side) {
+  if (side == cvBlack) PlayCue("Blackwave", toolkit::SND_ASYNC);
+  if (side == cvWhite) PlayCue("Whitewave", toolkit::SND_ASYNC);
 }

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(BoardPainter, WorkedValues, testing::ValuesIn(kWorkedBo
 
 struct KindCase {
   const char* name;
-  std::vector<int> kinds;  // painted in this order on one square
+  std::vector<DrawKind> kinds;  // painted in this order on one square
   std::set<TColor> inside;
   TColor centre, rim;  // the disc's middle pixel and its left-most pixel
   bool clearBrushFirst = false;
@@ -160,8 +160,6 @@ const KindCase kKindCases[] = {
      clBlack},
     {"EraseLeavesOnlyGreen", {dkWhite, dkErase}, {clBoardGreen}, clBoardGreen, clBoardGreen},
     {"EraseRemovesAHint", {dkHint, dkErase}, {clBoardGreen}, clBoardGreen, clBoardGreen},
-    {"FiveIsNothing", {5}, {clBoardGreen}, clBoardGreen, clBoardGreen},
-    {"MinusOneIsNothing", {-1}, {clBoardGreen}, clBoardGreen, clBoardGreen},
     {"ClearedBrushStillFills", {dkBlack}, {clBoardGreen, clBlack}, clBlack, clBlack, true},
 };
 
@@ -173,7 +171,7 @@ TEST_P(DrawKinds, PaintOneSquare) {
   PaintedBoard board(560);
   TForm1& form = board.form;
   if (c.clearBrushFirst) form.Image1->Canvas().Brush.SetStyle(toolkit::bsClear);
-  for (const int kind : c.kinds) form.DrawCell(4, 5, kind);
+  for (const DrawKind kind : c.kinds) form.DrawCell(4, 5, kind);
 
   EXPECT_EQ(board.ColoursInside(4, 5, 1), c.inside);
   const int left = form.CellLeft(4), top = form.CellTop(5), inset = form.CellSize / 10;
@@ -196,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(BoardPainter, DrawKinds, testing::ValuesIn(kKindCases),
 
 TEST(BoardPainter, EveryDiscKindPaintsTheSameFootprint) {
   std::vector<std::vector<bool>> footprints;
-  for (const int kind : {dkBlack, dkWhite, dkHint, dkErase}) {
+  for (const DrawKind kind : {dkBlack, dkWhite, dkHint, dkErase}) {
     PaintedBoard board(1040);
     board.form.SetCanvasColours(*board.form.Image1, clBoardGreen, 0x123456);
     board.form.Image1->Canvas().Rectangle(0, 0, 1040, 1040);
@@ -217,7 +215,7 @@ TEST(BoardPainter, PenWidthsFollowTheCellSize) {
   PaintedBoard board(560);
   for (const auto& c : cases) {
     board.form.CellSize = c[0];
-    board.form.DrawCell(1, 1, 7);
+    board.form.DrawCell(1, 1, dkBlack);
     EXPECT_EQ(board.PenWidth(), c[1]) << c[0];
     board.form.DrawCell(1, 1, dkFrame);
     EXPECT_EQ(board.PenWidth(), c[2]) << c[0];

@@ -149,7 +149,6 @@ struct PlantedFault {
 };
 
 const PlantedFault kPlantedFaults[] = {
-    {"cell value", [](TForm1& f) { f.Board(1, 1) = 3; }},
     {"counts", [](TForm1& f) { f.Panel3->SetCaption("9"); }},
     {"picture", [](TForm1& f) { f.DrawCell(8, 8, dkBlack); }},
     {"pass offer", [](TForm1& f) { f.Button3->Show(); }},
@@ -160,7 +159,7 @@ const PlantedFault kPlantedFaults[] = {
        f.Action2Execute();
        f.Action3Execute();
      }},
-    {"undo snapshot", [](TForm1& f) { f.UndoSide = 1; }},
+    {"undo snapshot", [](TForm1& f) { f.UndoSide = cvWhite; }},
     {"game over", [](TForm1& f) { f.Image1->SetEnabled(false); }},
     {"cue", [](TForm1& f) { f.PlayCue("m2wave", toolkit::SND_ASYNC); }},
     {"frame", [](TForm1& f) { f.Panel2->SetLeft(f.Panel2->Left() + 1); }, false},

@@ -40,7 +40,7 @@ Cue Async(const char* name) { return {name, toolkit::SND_ASYNC}; }
 
 // Puts a position on the board of a started game, then runs the status refresh and the turn
 // check as after any change of the board.
-void SetPosition(GameFixture& game, const Grid& board, int side) {
+void SetPosition(GameFixture& game, const Grid& board, Disc side) {
   game.form->Board = board;
   game.form->SideToMove = side;
   game.form->Action2Execute();
@@ -170,7 +170,7 @@ TEST(Flow, PassIsOfferedAndHandsTheTurnBack) {
   EXPECT_EQ(game.form->SideToMove, cvWhite);
   EXPECT_TRUE(game.form->Button3->Visible());
   EXPECT_TRUE(game.form->Button3->Enabled());
-  EXPECT_EQ(game.form->MoveMap, Grid{});
+  EXPECT_EQ(game.form->MoveMap, MoveGrid{});
   EXPECT_EQ(game.form->PassFlag, 0);
 
   game.Click(game.form->Button3);
@@ -178,7 +178,7 @@ TEST(Flow, PassIsOfferedAndHandsTheTurnBack) {
   EXPECT_FALSE(game.form->Button3->Visible());
   EXPECT_FALSE(game.form->Button3->Enabled());
   EXPECT_EQ(game.form->PassFlag, 0);
-  EXPECT_EQ(game.form->MoveMap(3, 4), 1);
+  EXPECT_TRUE(game.form->MoveMap(3, 4));
   EXPECT_TRUE(game.form->Image1->Enabled());
   EXPECT_EQ(CuesWithModes(game).back(), Async("m0wave"));
 

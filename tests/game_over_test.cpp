@@ -7,6 +7,7 @@
 #include "gameover/flower_geometry.h"
 #include "gameover/result_lines.h"
 #include "gameover/wreath_geometry.h"
+#include "tests/board_picture.h"
 #include "tests/game_fixture.h"
 #include "tests/game_over_probe.h"
 #include "toolkit/sound.h"
@@ -29,7 +30,7 @@ const Position kDrawn{".WBBBBBB", "BBBBBBBB", "WWWWWWWW", "WWWWWWWW",
 struct Ending {
   const char* name;
   const Position& position;
-  int mover;
+  Disc mover;
   bool japanese;
   ResultLines lines;
 };
@@ -43,8 +44,6 @@ const Ending kEndings[] = {
     {"DrawInJapanese", kDrawn, cvBlack, true, {"32対32", "", "引分"}},
 };
 
-std::int32_t CellOf(char c) { return c == 'B' ? cvBlack : c == 'W' ? cvWhite : cvEmpty; }
-
 class GameOver : public ::testing::TestWithParam<Ending> {
  protected:
   // Plays a game to its last move: the position is set up after Start and painted as the board
@@ -54,12 +53,8 @@ class GameOver : public ::testing::TestWithParam<Ending> {
     if (ending.japanese) game.Click(game.form->Button4);
     game.Start();
     TForm1& form = *game.form;
-    for (int x = 1; x <= 8; ++x) {
-      for (int y = 1; y <= 8; ++y) {
-        form.Board(x, y) = CellOf(ending.position[y - 1][x - 1]);
-        form.DrawCell(x, y, form.Board(x, y) == cvEmpty ? dkErase : form.Board(x, y));
-      }
-    }
+    form.Board = Picture(ending.position);
+    ForEachSquare([&](int x, int y) { form.DrawCell(x, y, KindOf(form.Board(x, y))); });
     form.SideToMove = ending.mover;
     form.Action2Execute();
     form.Action3Execute();

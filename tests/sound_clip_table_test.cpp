@@ -152,7 +152,7 @@ TEST(SoundCues, AnUnknownNamePlaysNothingAndTheCallerGoesOn) {
 
 TEST(SoundCues, DiscCueFollowsTheSideAndIgnoresAnyOther) {
   GameFixture game;
-  for (const int side : {0, 1, 2, -1, 7}) game.form->PlayDiscCue(side);
+  for (const Disc side : {cvBlack, cvWhite, cvEmpty}) game.form->PlayDiscCue(side);
   EXPECT_EQ(game.Cues(), (std::vector<std::string>{"Blackwave", "Whitewave"}));
   for (const auto& request : game.backend.Audio().Requests()) {
     EXPECT_TRUE(request.found);

@@ -36,10 +36,11 @@ void ExpectSideDisc(const toolkit::Bitmap& picture, TColor disc) {
 
 TEST(SideToMove, ADiscOfTheSideOnGreenWithoutAnOutline) {
   struct Case {
-    int side;
+    Disc side;
     TColor disc;
   };
-  for (const Case c : {Case{0, clBlack}, Case{1, clWhiteDisc}, Case{2, clBoardGreen}}) {
+  for (const Case c :
+       {Case{cvBlack, clBlack}, Case{cvWhite, clWhiteDisc}, Case{cvEmpty, clBoardGreen}}) {
     SCOPED_TRACE(c.side);
     GameFixture game;
     game.form->SideToMove = c.side;

@@ -124,7 +124,7 @@ TEST_P(WholeGame, PlaysToTheEndInStepWithThePlainRules) {
     for (int x = 1; x <= 8; ++x) {
       for (int y = 1; y <= 8; ++y) {
         const bool legal = std::ranges::find(moves, Square{x, y}) != moves.end();
-        ASSERT_EQ(game.form->MoveMap(x, y), legal ? 1 : 0) << "turn " << turn;
+        ASSERT_EQ(game.form->MoveMap(x, y), legal) << "turn " << turn;
       }
     }
     const Square move = Pick(GetParam(), reference, moves, side);

@@ -271,16 +271,6 @@ nlohmann::json VariablesJson(const TForm1& form) {
           {"TextVictory", form.TextVictory}, {"TextDraw", form.TextDraw}};
 }
 
-nlohmann::json GridJson(const Grid& grid) {
-  nlohmann::json columns = nlohmann::json::array();
-  for (int x = 1; x <= BoardSize; ++x) {
-    nlohmann::json column = nlohmann::json::array();
-    for (int y = 1; y <= BoardSize; ++y) column.push_back(grid(x, y));
-    columns.push_back(column);
-  }
-  return columns;
-}
-
 nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio) {
   nlohmann::json cues = nlohmann::json::array();
   for (const toolkit::SoundRequest& request : audio.Requests()) {

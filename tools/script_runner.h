@@ -57,7 +57,17 @@ class ScriptRunner {
 nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio);
 nlohmann::json ControlsJson(const TForm1& form);
 nlohmann::json VariablesJson(const TForm1& form);
-nlohmann::json GridJson(const Grid& grid);
+// A map of the board's squares as eight columns of eight numbers.
+template <class Cell>
+nlohmann::json GridJson(const SquareMap<Cell>& grid) {
+  nlohmann::json columns = nlohmann::json::array();
+  for (int x = 1; x <= BoardSize; ++x) {
+    nlohmann::json column = nlohmann::json::array();
+    for (int y = 1; y <= BoardSize; ++y) column.push_back(int(grid(x, y)));
+    columns.push_back(column);
+  }
+  return columns;
+}
 nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio);
 
 }  // namespace script

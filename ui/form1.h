@@ -7,6 +7,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "view/palette.h"
 
 // The game's one window. Each room of the game defines its own methods in its own folder:
 // game/ the course of a game, view/ the board and status pictures, sound/ the cues,
@@ -38,10 +39,10 @@ class TForm1 : public toolkit::TForm {
   // Game state: one game per window.
   Grid Board;
   Grid UndoBoard;
-  Grid MoveMap;
-  std::int32_t SideToMove = 0;
+  MoveGrid MoveMap;
+  Disc SideToMove = cvBlack;
   std::int32_t PassFlag = 0;
-  std::int32_t UndoSide = 0;
+  Disc UndoSide = cvBlack;
   bool UndoPassVisible = false;
   std::int32_t MouseX = 0;
   std::int32_t MouseY = 0;
@@ -55,7 +56,7 @@ class TForm1 : public toolkit::TForm {
   void Button1Click();  // End
   void Button2Click();  // Start
 
-  // The course of a game (game/flow.cpp, game/flip.cpp).
+  // The course of a game (game/flow.cpp).
   void Action1Execute();  // new game
   void Image1MouseMove(int x, int y);
   void Image1Click();
@@ -65,13 +66,13 @@ class TForm1 : public toolkit::TForm {
   void Button5MouseDown();  // Hint pressed
   void Button5MouseUp();    // Hint released
   void Button6Click();      // Undo
-  void FlipFrom(int x, int y, int side);
+  void FlipFrom(int x, int y, Disc side);
 
   // Board painter (view/board_painter.cpp).
   int CellLeft(int column) const;
   int CellTop(int row) const;
   void SetCanvasColours(toolkit::TImage& image, toolkit::TColor pen, toolkit::TColor brush);
-  void DrawCell(int x, int y, int kind);
+  void DrawCell(int x, int y, DrawKind kind);
 
   // Status displays and handicap preview (view/status.cpp, view/handicap_preview.cpp).
   void Action2Execute();  // status refresh
@@ -84,7 +85,7 @@ class TForm1 : public toolkit::TForm {
 
   // Sound cues (sound/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC.
   void PlayCue(const char* name, unsigned mode);
-  void PlayDiscCue(int side);
+  void PlayDiscCue(Disc side);
 
   // Game-over screen (gameover/result_text.cpp, gameover/victory.cpp).
   void Action4Execute();

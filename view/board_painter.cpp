@@ -13,7 +13,7 @@ namespace {
 
 // The pen and brush of each kind of disc DrawCell paints.
 struct DiscPaint {
-  int kind;
+  DrawKind kind;
   TColor pen;
   TColor brush;
 };
@@ -42,7 +42,7 @@ void TForm1::SetCanvasColours(toolkit::TImage& image, TColor pen, TColor brush) 
 
 // Paints one square of the board: a disc, the square's outline, a hint mark or an erasure.
 // The pen width is set first whatever the kind, so the outline's wider pen never reaches a disc.
-void TForm1::DrawCell(int x, int y, int kind) {
+void TForm1::DrawCell(int x, int y, DrawKind kind) {
   Image1->Canvas().Pen.Width = std::max(CellSize / 40, kDiscPenMinimum);
   const int left = CellLeft(x), top = CellTop(y);
   const int right = left + CellSize, bottom = top + CellSize;

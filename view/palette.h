@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdint>
+
+#include "game/board.h"
 #include "toolkit/colour.h"
 
 // The game's own colours, as $00BBGGRR.
@@ -8,11 +11,10 @@ inline constexpr toolkit::TColor clBoardGreen = 0x007700;  // felt, erasures, sm
 inline constexpr toolkit::TColor clShadow = 0x333333;      // shadow of the result text
 
 // What DrawCell paints on a square. The two disc kinds equal the cell values and sides.
-inline constexpr int dkBlack = 0;
-inline constexpr int dkWhite = 1;
-inline constexpr int dkFrame = 2;
-inline constexpr int dkHint = 3;
-inline constexpr int dkErase = 4;
+enum DrawKind : std::int32_t { dkBlack = 0, dkWhite = 1, dkFrame = 2, dkHint = 3, dkErase = 4 };
+
+// What shows a cell: its disc, or an erasure where it is empty.
+constexpr DrawKind KindOf(Disc cell) { return cell == cvEmpty ? dkErase : DrawKind(cell); }
 
 // Distance from the top and left edges of the board image to the grid.
 inline constexpr int BoardMargin = 10;

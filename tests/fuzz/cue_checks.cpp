@@ -53,7 +53,7 @@ Grid FreshBoard(const TForm1& form) {
   for (const Placement& p : InitialDiscs) board(p.square.x, p.square.y) = p.value;
   const int count = form.RadioGroup3->ItemIndex;
   for (int i = 0; count >= 1 && count <= 4 && i < count; ++i)
-    board(HandicapCorners[i].x, HandicapCorners[i].y) = form.RadioGroup2->ItemIndex;
+    board(HandicapCorners[i].x, HandicapCorners[i].y) = Disc(form.RadioGroup2->ItemIndex);
   return board;
 }
 
@@ -95,7 +95,7 @@ std::optional<Broken> CheckMove(const Observation& before, Heard heard, const TF
   if (form.UndoBoard != before.board || form.UndoSide != before.side)
     return Fault("undo snapshot", heard, "the snapshot is not the board before the move");
   if (auto broken = CheckEnding(heard, form, 1)) return broken;
-  if (!GameOver(form) && (form.SideToMove != 1 - before.side || !form.Button6->Enabled()))
+  if (!GameOver(form) && (form.SideToMove != Opponent(before.side) || !form.Button6->Enabled()))
     return Fault("move", heard, "the turn did not pass on, or Undo is not offered");
   return std::nullopt;
 }
@@ -103,7 +103,7 @@ std::optional<Broken> CheckMove(const Observation& before, Heard heard, const TF
 std::optional<Broken> CheckPass(const Observation& before, Heard heard, const TForm1& form) {
   if (form.Board != before.board) return Fault("pass", heard, "Pass changed the board");
   if (auto broken = CheckEnding(heard, form, 1)) return broken;
-  if (!GameOver(form) && (form.SideToMove != 1 - before.side || form.Button3->Visible()))
+  if (!GameOver(form) && (form.SideToMove != Opponent(before.side) || form.Button3->Visible()))
     return Fault("pass", heard, "the turn did not pass on, or Pass is still offered");
   return std::nullopt;
 }

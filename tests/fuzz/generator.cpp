@@ -65,7 +65,7 @@ Event EventGenerator::WorkArea() {
 Event EventGenerator::LegalSquare(const TForm1& form) {
   std::vector<Square> moves;
   ForEachSquare([&](int x, int y) {
-    if (form.MoveMap(x, y) == 1) moves.push_back({x, y});
+    if (form.MoveMap(x, y)) moves.push_back({x, y});
   });
   if (moves.empty()) return Noise(form);
   const Square move = moves[std::size_t(Below(int(moves.size())))];

@@ -24,7 +24,7 @@ std::optional<Broken> Check(const Observation& before, const TForm1& form,
   if (requests.size() < before.cues) return Broken{"cue", "sound requests were forgotten"};
   const std::span<const toolkit::SoundRequest> heard(requests.begin() + std::ptrdiff_t(before.cues),
                                                      requests.end());
-  for (auto check : {CheckCellValues, CheckCounts, CheckPlayState, CheckPicture}) {
+  for (auto check : {CheckCounts, CheckPlayState, CheckPicture}) {
     if (auto broken = check(form)) return broken;
   }
   if (auto broken = CheckFrame(form, before.phase)) return broken;

@@ -14,8 +14,8 @@ namespace fuzz {
 struct Observation {
   Grid board;
   Grid undoBoard;
-  int side = 0;
-  int undoSide = 0;
+  Disc side = cvBlack;
+  Disc undoSide = cvBlack;
   std::size_t cues = 0;  // sound requests so far
   bool playing = false;  // a game is on and the board takes clicks
   bool passOffered = false;
@@ -31,7 +31,7 @@ struct Broken {
   std::string detail;
 };
 
-// Checks the window after one event against the state before it: cell values, the two count
+// Checks the window after one event against the state before it: the two count
 // captions, the board picture, the Pass offer, the end of a game, the window's frame, and the
 // cues heard, each of which must belong to the one handler the event can have run.
 std::optional<Broken> Check(const Observation& before, const TForm1& form,

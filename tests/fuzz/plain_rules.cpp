@@ -9,7 +9,7 @@ bool OnBoard(int x, int y) { return x >= 1 && x <= BoardSize && y >= 1 && y <= B
 
 }  // namespace
 
-std::vector<Square> Captured(const Grid& board, int x, int y, int side) {
+std::vector<Square> Captured(const Grid& board, int x, int y, Disc side) {
   std::vector<Square> captured;
   if (board(x, y) != cvEmpty) return captured;
   for (int dx = -1; dx <= 1; ++dx) {
@@ -28,7 +28,7 @@ std::vector<Square> Captured(const Grid& board, int x, int y, int side) {
   return captured;
 }
 
-std::vector<Square> Moves(const Grid& board, int side) {
+std::vector<Square> Moves(const Grid& board, Disc side) {
   std::vector<Square> moves;
   ForEachSquare([&](int x, int y) {
     if (!Captured(board, x, y, side).empty()) moves.push_back({x, y});
@@ -36,13 +36,13 @@ std::vector<Square> Moves(const Grid& board, int side) {
   return moves;
 }
 
-Grid Played(Grid board, int x, int y, int side) {
+Grid Played(Grid board, int x, int y, Disc side) {
   for (const Square& s : Captured(board, x, y, side)) board(s.x, s.y) = side;
   board(x, y) = side;
   return board;
 }
 
-int Count(const Grid& board, int value) {
+int Count(const Grid& board, Disc value) {
   int n = 0;
   ForEachSquare([&](int x, int y) { n += board(x, y) == value; });
   return n;

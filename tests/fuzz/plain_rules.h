@@ -9,12 +9,12 @@
 namespace fuzz {
 
 // The opponent discs a disc of side on (x, y) would turn; empty when (x, y) is no move.
-std::vector<Square> Captured(const Grid& board, int x, int y, int side);
+std::vector<Square> Captured(const Grid& board, int x, int y, Disc side);
 // The squares side may play on.
-std::vector<Square> Moves(const Grid& board, int side);
+std::vector<Square> Moves(const Grid& board, Disc side);
 // The board after side has played on (x, y).
-Grid Played(Grid board, int x, int y, int side);
-int Count(const Grid& board, int value);
+Grid Played(Grid board, int x, int y, Disc side);
+int Count(const Grid& board, Disc value);
 // No disc of one colour, no empty square, or no move for either side.
 bool IsFinished(const Grid& board);
 

@@ -45,7 +45,7 @@ std::optional<Broken> WrongPixel(const TForm1& form, int x, int y, const char* w
 std::optional<Broken> CheckSquare(const TForm1& form, int x, int y, bool hintHeld) {
   const toolkit::Bitmap& picture = form.Image1->Picture();
   const int cell = form.CellSize, left = form.CellLeft(x), top = form.CellTop(y);
-  const bool marked = hintHeld && form.MoveMap(x, y) == 1;
+  const bool marked = hintHeld && form.MoveMap(x, y);
   const toolkit::TColor middle = marked ? toolkit::clLime : DiscColour(form.Board(x, y));
   const int mx = left + cell / 2, my = top + cell / 2;
   if (!Shows(picture, mx, my, middle)) return WrongPixel(form, x, y, "the middle", mx, my, middle);
@@ -57,10 +57,10 @@ std::optional<Broken> CheckSquare(const TForm1& form, int x, int y, bool hintHel
 }
 
 std::optional<Broken> CheckMoveMap(const TForm1& form, const std::vector<Square>& moves) {
-  Grid expected;
-  for (const Square& s : moves) expected(s.x, s.y) = 1;
+  MoveGrid expected;
+  for (const Square& s : moves) expected(s.x, s.y) = true;
   if (form.MoveMap == expected) return std::nullopt;
-  return Broken{"move map", "MoveMap:" + BoardText(form.MoveMap) + "\ndiffers from the moves of " +
+  return Broken{"move map", "MoveMap:" + MoveText(form.MoveMap) + "\ndiffers from the moves of " +
                                 std::to_string(form.SideToMove) + " on" + BoardText(form.Board)};
 }
 
@@ -89,17 +89,6 @@ std::optional<Broken> CheckGameOver(const TForm1& form) {
 }
 
 }  // namespace
-
-std::optional<Broken> CheckCellValues(const TForm1& form) {
-  for (int x = 1; x <= BoardSize; ++x) {
-    for (int y = 1; y <= BoardSize; ++y) {
-      const std::int32_t v = form.Board(x, y);
-      if (v != cvBlack && v != cvWhite && v != cvEmpty)
-        return Broken{"cell value", SquareText(x, y) + " holds " + std::to_string(v)};
-    }
-  }
-  return std::nullopt;
-}
 
 std::optional<Broken> CheckCounts(const TForm1& form) {
   if (!Started(form)) return std::nullopt;

@@ -7,8 +7,6 @@
 // Checks of the window's state as it stands, whatever event led there.
 namespace fuzz {
 
-// Every square of Board holds a disc or nothing.
-std::optional<Broken> CheckCellValues(const TForm1& form);
 // Once a game has started, the count captions are the counts on Board.
 std::optional<Broken> CheckCounts(const TForm1& form);
 // While a game is on: the legal-move map and the Pass offer follow the rules, Hint can be

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/rules.h"
@@ -11,25 +13,26 @@
 namespace {
 
 struct Painted {
-  int x, y, kind;
-  std::int32_t valueBefore;
+  int x, y;
+  Disc side;
+  Disc valueBefore;
   bool operator==(const Painted&) const = default;
 };
 
 // Runs FlipFrom and records every paint call with the value the square held at that moment.
-std::vector<Painted> FlipAndRecord(Grid& board, int x, int y, int side) {
+std::vector<Painted> FlipAndRecord(Grid& board, int x, int y, Disc side) {
   std::vector<Painted> painted;
-  FlipFrom(board, x, y, side, [&](int px, int py, int kind) {
-    painted.push_back({px, py, kind, board(px, py)});
+  FlipFrom(board, x, y, side, [&](int px, int py, Disc turnedTo) {
+    painted.push_back({px, py, turnedTo, board(px, py)});
   });
   return painted;
 }
 
-std::vector<Square> Playable(const Grid& board, int side) {
+std::vector<Square> Playable(const Grid& board, Disc side) {
   std::vector<Square> squares;
-  const Grid moves = LegalMoves(board, side);
+  const MoveGrid moves = LegalMoves(board, side);
   ForEachSquare([&](int x, int y) {
-    if (moves(x, y) == 1) squares.push_back({x, y});
+    if (moves(x, y)) squares.push_back({x, y});
   });
   return squares;
 }
@@ -61,7 +64,7 @@ struct MoveCase {
   const char* what;
   std::array<const char*, 8> rows;
   Square square;
-  int side;
+  Disc side;
   bool legal;
 };
 
@@ -153,30 +156,26 @@ TEST_P(MoveRule, DecidesWhetherTheSquareCaptures) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoveRule, testing::ValuesIn(kMoveCases));
 
-TEST(Rules, EachNamedTestAndWalkerLooksInItsOwnDirection) {
-  using Test = bool (*)(const Grid&, int, int, int);
-  using Walker = void (*)(Grid&, int, int, int, const PaintDisc&);
-  const std::array<std::pair<Test, Walker>, 8> named{{{FlanksRight, FlipRight},
-                                                      {FlanksLeft, FlipLeft},
-                                                      {FlanksDown, FlipDown},
-                                                      {FlanksUp, FlipUp},
-                                                      {FlanksDownRight, FlipDownRight},
-                                                      {FlanksUpRight, FlipUpRight},
-                                                      {FlanksDownLeft, FlipDownLeft},
-                                                      {FlanksUpLeft, FlipUpLeft}}};
-  for (int line = 0; line < 8; ++line) {
-    const Direction& d = Directions[line];
-    Grid board;
-    board.Fill(cvEmpty);
-    board(4 + d.dx, 4 + d.dy) = cvWhite;
-    board(4 + 2 * d.dx, 4 + 2 * d.dy) = cvWhite;
-    board(4 + 3 * d.dx, 4 + 3 * d.dy) = cvBlack;
-    for (int i = 0; i < 8; ++i) {
-      EXPECT_EQ(named[i].first(board, 4, 4, cvBlack), i == line) << d.name << " " << i;
-      Grid turned = board;
-      int paints = 0;
-      named[i].second(turned, 4, 4, cvBlack, [&](int, int, int) { ++paints; });
-      EXPECT_EQ(paints, i == line ? 2 : 0) << d.name << " " << i;
+TEST(Rules, EachDirectionOfAnOrderLooksOnlyAlongItself) {
+  for (const DirectionOrder& order : {LegalMoveOrder, FlipOrder}) {
+    std::set<std::pair<int, int>> steps;
+    for (const Direction& line : order) steps.insert({line.dx, line.dy});
+    EXPECT_EQ(steps.size(), 8u);
+    EXPECT_FALSE(steps.contains({0, 0}));
+    for (const Direction& line : order) {
+      Grid board;
+      board.Fill(cvEmpty);
+      board(4 + line.dx, 4 + line.dy) = cvWhite;
+      board(4 + 2 * line.dx, 4 + 2 * line.dy) = cvWhite;
+      board(4 + 3 * line.dx, 4 + 3 * line.dy) = cvBlack;
+      for (const Direction& looked : order) {
+        const bool same = looked.dx == line.dx && looked.dy == line.dy;
+        EXPECT_EQ(Flanks(board, 4, 4, cvBlack, looked), same) << line.name << " " << looked.name;
+        Grid turned = board;
+        int paints = 0;
+        Flip(turned, 4, 4, cvBlack, looked, [&](int, int, Disc) { ++paints; });
+        EXPECT_EQ(paints, same ? 2 : 0) << line.name << " " << looked.name;
+      }
     }
   }
 }
