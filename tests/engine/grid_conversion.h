@@ -9,21 +9,21 @@ namespace grid_conversion {
 
 inline int SquareOf(int x, int y) { return (y - 1) * 8 + (x - 1); }
 
-inline engine::Position ToPosition(const Grid& board, int side) {
+inline engine::Position ToPosition(const Grid& board, Disc side) {
   engine::Position position{};
   ForEachSquare([&](int x, int y) {
-    const std::int32_t value = board(x, y);
+    const Disc value = board(x, y);
     if (value == cvEmpty) return;
     (value == side ? position.own : position.other) |= engine::SquareBit(SquareOf(x, y));
   });
   return position;
 }
 
-// The squares set to a non-zero value in a grid such as the game's map of legal moves.
-inline engine::Bitboard ToSquares(const Grid& marks) {
+// The squares marked in a map such as the game's map of legal moves.
+inline engine::Bitboard ToSquares(const MoveGrid& marks) {
   engine::Bitboard squares = 0;
   ForEachSquare([&](int x, int y) {
-    if (marks(x, y) != 0) squares |= engine::SquareBit(SquareOf(x, y));
+    if (marks(x, y)) squares |= engine::SquareBit(SquareOf(x, y));
   });
   return squares;
 }

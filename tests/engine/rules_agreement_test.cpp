@@ -18,11 +18,9 @@ using grid_conversion::SquareOf;
 using grid_conversion::ToPosition;
 using grid_conversion::ToSquares;
 
-int Opponent(int side) { return side == cvBlack ? cvWhite : cvBlack; }
-
 // Checks every square of one position: the legal moves, and for each legal move the board the
 // game leaves behind. Returns the game's legal moves.
-Bitboard ExpectSameMovesAndFlips(const Grid& board, int side) {
+Bitboard ExpectSameMovesAndFlips(const Grid& board, Disc side) {
   const Position position = ToPosition(board, side);
   const Bitboard gameMoves = ToSquares(LegalMoves(board, side));
   EXPECT_EQ(engine::LegalMoves(position), gameMoves)
@@ -31,7 +29,7 @@ Bitboard ExpectSameMovesAndFlips(const Grid& board, int side) {
     if (!(gameMoves & engine::SquareBit(SquareOf(x, y)))) return;
     Grid after = board;
     after(x, y) = side;
-    FlipFrom(after, x, y, side, [](int, int, int) {});
+    FlipFrom(after, x, y, side, [](int, int, Disc) {});
     const Position expected = ToPosition(after, Opponent(side));
     const Position actual = engine::AfterMove(position, SquareOf(x, y));
     EXPECT_EQ(actual.own, expected.own) << engine::PositionText(position, side == cvBlack)
@@ -43,7 +41,7 @@ Bitboard ExpectSameMovesAndFlips(const Grid& board, int side) {
 
 // Plays random legal moves until neither side can move, checking each position, and checks
 // that the engine sees the end exactly where the game does. Returns the number of positions.
-int PlayCheckedGame(Grid board, int side, std::mt19937_64& random) {
+int PlayCheckedGame(Grid board, Disc side, std::mt19937_64& random) {
   int positions = 0;
   for (;;) {
     ++positions;
@@ -70,16 +68,16 @@ int PlayCheckedGame(Grid board, int side, std::mt19937_64& random) {
     const int square = std::countr_zero(moves);
     const int x = square % 8 + 1, y = square / 8 + 1;
     board(x, y) = side;
-    FlipFrom(board, x, y, side, [](int, int, int) {});
+    FlipFrom(board, x, y, side, [](int, int, Disc) {});
     side = Opponent(side);
   }
 }
 
 struct GameStart {
   const char* name;
-  std::int32_t handicapColour;
+  Disc handicapColour;
   int handicapCount;
-  int firstSide;
+  Disc firstSide;
   int games;
 };
 
@@ -131,9 +129,9 @@ TEST(RulesAgreement, RandomlyFilledBoards) {
       Grid grid;
       ForEachSquare([&](int x, int y) {
         const bool occupied = int(random() % 100) < fill;
-        grid(x, y) = occupied ? std::int32_t(random() % 2) : cvEmpty;
+        grid(x, y) = occupied ? Disc(random() % 2) : cvEmpty;
       });
-      for (int side : {cvBlack, cvWhite}) ExpectSameMovesAndFlips(grid, side);
+      for (Disc side : {cvBlack, cvWhite}) ExpectSameMovesAndFlips(grid, side);
       if (HasFailure()) return;
     }
   }
