@@ -119,7 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PointerCase{721, 410, Square{8, 5}}, PointerCase{722, 410, std::nullopt},
                     PointerCase{727, 410, std::nullopt}, PointerCase{728, 410, std::nullopt},
                     PointerCase{410, 721, Square{5, 8}}, PointerCase{410, 722, std::nullopt},
-                    PointerCase{321, 10, std::nullopt}));
+                    PointerCase{321, 10, std::nullopt}),
+    [](const auto& info) {
+      const PointerCase& c = info.param;
+      const std::string at = "At" + std::to_string(c.x) + "_" + std::to_string(c.y);
+      if (!c.square) return at + "PlaysNothing";
+      return at + "Plays" + std::to_string(c.square->x) + std::to_string(c.square->y);
+    });
 
 TEST(Flow, AClickPlaysTheSquareUnderThePressNotTheOneLastHovered) {
   GameFixture game;
@@ -335,7 +341,13 @@ TEST_P(HintMarks, ShowInLimeWhileHeldAndAreErasedWhenLetGo) {
 INSTANTIATE_TEST_SUITE_P(Endings, HintMarks,
                          testing::Values(HintCase{toolkit::mbLeft, HintEnd::ReleaseSameButton},
                                          HintCase{toolkit::mbRight, HintEnd::ReleaseSameButton},
-                                         HintCase{toolkit::mbLeft, HintEnd::PointerLeavesWindow}));
+                                         HintCase{toolkit::mbLeft, HintEnd::PointerLeavesWindow}),
+                         [](const auto& info) {
+                           const HintCase& c = info.param;
+                           return std::string(c.button == toolkit::mbLeft ? "Left" : "Right") +
+                                  (c.end == HintEnd::ReleaseSameButton ? "Released"
+                                                                       : "PointerLeft");
+                         });
 
 TEST(Flow, HintWithNothingToMarkStillSounds) {
   GameFixture game;

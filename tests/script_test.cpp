@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/case_name.h"
 #include "tools/script_runner.h"
 
 namespace {
@@ -133,7 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"release Button5 mbRight", "unexpected"}, BadLine{"png", "missing"},
                     BadLine{"state a b", "unexpected"},
                     BadLine{"png /nonexistent/dir/window.png", "cannot write"},
-                    BadLine{"state /nonexistent/dir/state.json", "cannot write"}));
+                    BadLine{"state /nonexistent/dir/state.json", "cannot write"}),
+    [](const auto& info) {
+      const std::string name = CaseName(info.param.line);
+      return name.empty() ? "Unprintable" : name;
+    });
 
 TEST(Script, EventsAfterEndAreRefused) {
   ScriptRunner runner({1024, 738});

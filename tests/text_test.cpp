@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/case_name.h"
 #include "toolkit/canvas.h"
 #include "toolkit/utf8.h"
 
@@ -104,7 +105,14 @@ INSTANTIATE_TEST_SUITE_P(Text, UprightText,
                          testing::Values(UprightCase{-16, "Start"}, UprightCase{16, "Undo"},
                                          UprightCase{-16, "黒(くろ)"}, UprightCase{-48, "優勝"},
                                          UprightCase{32, "33対31"},
-                                         UprightCase{-21, "Handy Capped Player"}));
+                                         UprightCase{-21, "Handy Capped Player"}),
+                         [](const auto& info) {
+                           const int height = info.param.height;
+                           const std::string words = CaseName(info.param.text);
+                           return (height < 0 ? "Em" : "Cell") + std::to_string(std::abs(height)) +
+                                  "_" +
+                                  (words.empty() ? "Case" + std::to_string(info.index) : words);
+                         });
 
 TEST(Text, NegativeHeightIsTheEmAndPositiveTheWholeCell) {
   Paper em(400, 120, -40), cell(400, 120, 40);

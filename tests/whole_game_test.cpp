@@ -165,4 +165,7 @@ TEST_P(WholeGame, PlaysToTheEndInStepWithThePlainRules) {
   EXPECT_EQ(requests.back().label, "winwave");
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, WholeGame, testing::Values(Choice::First, Choice::MostCaptured));
+INSTANTIATE_TEST_SUITE_P(Players, WholeGame, testing::Values(Choice::First, Choice::MostCaptured),
+                         [](const auto& info) {
+                           return info.param == Choice::First ? "FirstMove" : "MostCaptured";
+                         });

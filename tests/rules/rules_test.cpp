@@ -9,6 +9,7 @@
 
 #include "game/rules.h"
 #include "tests/board_picture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -154,7 +155,8 @@ TEST_P(MoveRule, DecidesWhetherTheSquareCaptures) {
   EXPECT_EQ(IsPlayable(board, c.square.x, c.square.y, c.side), c.legal) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MoveRule, testing::ValuesIn(kMoveCases));
+INSTANTIATE_TEST_SUITE_P(Cases, MoveRule, testing::ValuesIn(kMoveCases),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(Rules, EachDirectionOfAnOrderLooksOnlyAlongItself) {
   for (const DirectionOrder& order : {LegalMoveOrder, FlipOrder}) {
