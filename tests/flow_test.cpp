@@ -64,16 +64,46 @@ TColor SquareOnScreen(const GameFixture& game, int x, int y) {
 
 // Black may play on (1, 4), (8, 5) and (5, 8): next to the margin, the right strip and the
 // bottom strip.
-const Grid kEdgeMoves = Picture({"........", "........", "........", ".WB.....", ".....BW.",
-                                 "....B...", "....W...", "........"});
+// clang-format off
+const Grid kEdgeMoves = Picture({
+    "........",
+    "........",
+    "........",
+    ".WB.....",
+    ".....BW.",
+    "....B...",
+    "....W...",
+    "........"
+});
+// clang-format on
 
 // Black's (3, 1) leaves white without a move; black can still take (3, 4) afterwards.
-const Grid kWhiteMustPass = Picture({"BW......", "........", "........", "BW......", "........",
-                                     "........", "........", "BBBBBBBW"});
+// clang-format off
+const Grid kWhiteMustPass = Picture({
+    "BW......",
+    "........",
+    "........",
+    "BW......",
+    "........",
+    "........",
+    "........",
+    "BBBBBBBW"
+});
+// clang-format on
 
 // Black's (3, 1) leaves neither side a move.
-const Grid kNobodyCanMove = Picture({"BW......", "........", "........", "........", "........",
-                                     "........", "........", "BBBBBBBW"});
+// clang-format off
+const Grid kNobodyCanMove = Picture({
+    "BW......",
+    "........",
+    "........",
+    "........",
+    "........",
+    "........",
+    "........",
+    "BBBBBBBW"
+});
+// clang-format on
 
 }  // namespace
 

@@ -60,7 +60,7 @@ void TForm1::CreateControls() {
   for (const ControlDescription& d : MainWindowControls()) {
     TControl& parent = d.parent ? *created.at(d.parent) : *this;
     TControl* control = CreateControl(parent, d);
-    control->SetBounds(d.left, d.top, d.width, d.height);
+    control->SetBounds(d.bounds.left, d.bounds.top, d.bounds.width, d.bounds.height);
     control->SetCaption(d.caption);
     control->SetColor(d.colour);
     ApplyFont(control->Font, window, d.fontHeight, d.fontColour);

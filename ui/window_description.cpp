@@ -5,32 +5,37 @@ using namespace toolkit;
 
 namespace {
 
-constexpr WindowDescription kWindow{"Kandrix",         615, 566,         390, 232, clBlack,
-                                    "ＭＳ Ｐゴシック", -16, clWindowText};
+constexpr WindowDescription kWindow{.caption = "Kandrix",
+                                    .clientWidth = 615,
+                                    .clientHeight = 566,
+                                    .left = 390,
+                                    .top = 232,
+                                    .colour = clBlack,
+                                    .fontName = "ＭＳ Ｐゴシック",
+                                    .fontHeight = -16,
+                                    .fontColour = clWindowText};
 
 // The board image stays disabled until the first Start gives it a size of square.
 // clang-format off
 const ControlDescription kControls[] = {
-    // name, kind, parent, left, top, width, height, caption, font height, font colour, colour,
-    // bevel, bevel width, visible, enabled, tab order, tab stop, items, columns, item index, align
-    {"Image1", ControlKind::Image, nullptr, 112, 0, 105, 105, "", 0, clWindowText, clBlack, bvNone, 0, true, false, 0, false, {}, 1, -1, alNone},
-    {"Button1", ControlKind::Button, nullptr, 16, 224, 73, 33, "End", -21, clWindowText, clBtnFace, bvNone, 0, true, true, 1, false, {}, 1, -1, alNone},
-    {"Button2", ControlKind::Button, nullptr, 16, 184, 73, 33, "Start", -21, clWindowText, clBtnFace, bvNone, 0, true, true, 0, false, {}, 1, -1, alNone},
-    {"Panel1", ControlKind::Panel, nullptr, 384, 360, 73, 73, "", -48, clBtnText, clGreen, bvLowered, 2, false, true, 3, false, {}, 1, -1, alNone},
-    {"Image3", ControlKind::Image, "Panel1", 2, 2, 69, 69, "", 0, clWindowText, clGreen, bvNone, 0, true, true, 0, false, {}, 1, -1, alClient},
-    {"Panel2", ControlKind::Panel, nullptr, 232, 280, 73, 73, "", -48, clWindowText, clGreen, bvLowered, 2, false, true, 4, false, {}, 1, -1, alNone},
-    {"Panel3", ControlKind::Panel, nullptr, 128, 280, 73, 73, "", -48, clWindowText, clGreen, bvLowered, 2, false, true, 5, false, {}, 1, -1, alNone},
-    {"Button3", ControlKind::Button, nullptr, 8, 328, 73, 49, "Pass", -32, clWindowText, clBtnFace, bvNone, 0, true, true, 2, false, {}, 1, -1, alNone},
-    {"Panel4", ControlKind::Panel, nullptr, 96, 32, 489, 233, "", 0, clWindowText, clBtnFace, bvRaised, 1, true, true, 6, false, {}, 1, -1, alNone},
-    {"Label1", ControlKind::Label, "Panel4", 48, 208, 165, 16, "© 2026 Kandrix team", 0, clWindowText, clBtnFace, bvNone, 0, true, true, 0, false, {}, 1, -1, alNone},
-    {"RadioGroup1", ControlKind::RadioGroup, "Panel4", 40, 16, 289, 49, "Tip attack", 0, clWindowText, clBtnFace, bvNone, 0, true, true, 0, true, {"Black", "White"}, 2, 0, alNone},
-    {"RadioGroup2", ControlKind::RadioGroup, "Panel4", 40, 80, 289, 49, "Handy Capped Player", 0, clWindowText, clBtnFace, bvNone, 0, true, true, 1, true, {"Black", "White"}, 2, 0, alNone},
-    {"RadioGroup3", ControlKind::RadioGroup, "Panel4", 40, 136, 289, 57, "How Many Handy caps ?", 0, clWindowText, clBtnFace, bvNone, 0, true, true, 2, true, {"0", "1", "2", "3", "4"}, 5, 0, alNone},
-    {"Button4", ControlKind::Button, "Panel4", 408, 16, 75, 25, "Japanese", 0, clWindowText, clBtnFace, bvNone, 0, true, true, 3, true, {}, 1, -1, alNone},
-    {"Panel5", ControlKind::Panel, "Panel4", 344, 136, 68, 68, "", 0, clWindowText, clGreen, bvLowered, 2, true, true, 4, false, {}, 1, -1, alNone},
-    {"Image2", ControlKind::Image, "Panel5", 2, 2, 64, 64, "", 0, clWindowText, clGreen, bvNone, 0, true, true, 0, false, {}, 1, -1, alClient},
-    {"Button5", ControlKind::Button, nullptr, 8, 384, 73, 73, "Hint", -32, clWindowText, clBtnFace, bvNone, 0, true, true, 7, false, {}, 1, -1, alNone},
-    {"Button6", ControlKind::Button, nullptr, 8, 464, 75, 73, "Undo", -32, clWindowText, clBtnFace, bvNone, 0, true, true, 8, false, {}, 1, -1, alNone},
+    {.name = "Image1", .kind = ControlKind::Image, .bounds = {112, 0, 105, 105}, .colour = clBlack, .enabled = false},
+    {.name = "Button1", .kind = ControlKind::Button, .bounds = {16, 224, 73, 33}, .caption = "End", .fontHeight = -21, .tabOrder = 1},
+    {.name = "Button2", .kind = ControlKind::Button, .bounds = {16, 184, 73, 33}, .caption = "Start", .fontHeight = -21},
+    {.name = "Panel1", .kind = ControlKind::Panel, .bounds = {384, 360, 73, 73}, .fontHeight = -48, .fontColour = clBtnText, .colour = clGreen, .bevel = bvLowered, .bevelWidth = 2, .visible = false, .tabOrder = 3},
+    {.name = "Image3", .kind = ControlKind::Image, .parent = "Panel1", .bounds = {2, 2, 69, 69}, .colour = clGreen, .align = alClient},
+    {.name = "Panel2", .kind = ControlKind::Panel, .bounds = {232, 280, 73, 73}, .fontHeight = -48, .colour = clGreen, .bevel = bvLowered, .bevelWidth = 2, .visible = false, .tabOrder = 4},
+    {.name = "Panel3", .kind = ControlKind::Panel, .bounds = {128, 280, 73, 73}, .fontHeight = -48, .colour = clGreen, .bevel = bvLowered, .bevelWidth = 2, .visible = false, .tabOrder = 5},
+    {.name = "Button3", .kind = ControlKind::Button, .bounds = {8, 328, 73, 49}, .caption = "Pass", .fontHeight = -32, .tabOrder = 2},
+    {.name = "Panel4", .kind = ControlKind::Panel, .bounds = {96, 32, 489, 233}, .bevel = bvRaised, .bevelWidth = 1, .tabOrder = 6},
+    {.name = "Label1", .kind = ControlKind::Label, .parent = "Panel4", .bounds = {48, 208, 165, 16}, .caption = "© 2026 Kandrix team"},
+    {.name = "RadioGroup1", .kind = ControlKind::RadioGroup, .parent = "Panel4", .bounds = {40, 16, 289, 49}, .caption = "Tip attack", .tabStop = true, .items = {"Black", "White"}, .columns = 2, .itemIndex = 0},
+    {.name = "RadioGroup2", .kind = ControlKind::RadioGroup, .parent = "Panel4", .bounds = {40, 80, 289, 49}, .caption = "Handy Capped Player", .tabOrder = 1, .tabStop = true, .items = {"Black", "White"}, .columns = 2, .itemIndex = 0},
+    {.name = "RadioGroup3", .kind = ControlKind::RadioGroup, .parent = "Panel4", .bounds = {40, 136, 289, 57}, .caption = "How Many Handy caps ?", .tabOrder = 2, .tabStop = true, .items = {"0", "1", "2", "3", "4"}, .columns = 5, .itemIndex = 0},
+    {.name = "Button4", .kind = ControlKind::Button, .parent = "Panel4", .bounds = {408, 16, 75, 25}, .caption = "Japanese", .tabOrder = 3, .tabStop = true},
+    {.name = "Panel5", .kind = ControlKind::Panel, .parent = "Panel4", .bounds = {344, 136, 68, 68}, .colour = clGreen, .bevel = bvLowered, .bevelWidth = 2, .tabOrder = 4},
+    {.name = "Image2", .kind = ControlKind::Image, .parent = "Panel5", .bounds = {2, 2, 64, 64}, .colour = clGreen, .align = alClient},
+    {.name = "Button5", .kind = ControlKind::Button, .bounds = {8, 384, 73, 73}, .caption = "Hint", .fontHeight = -32, .tabOrder = 7},
+    {.name = "Button6", .kind = ControlKind::Button, .bounds = {8, 464, 75, 73}, .caption = "Undo", .fontHeight = -32, .tabOrder = 8},
 };
 // clang-format on
 

@@ -71,80 +71,130 @@ struct MoveCase {
 
 // Lines near the edges, lines broken or left open, and lines that would capture only if a
 // walk ran past the edge of the board onto the next row or column.
+// clang-format off
 const MoveCase kMoveCases[] = {
     {"a closed row captures",
-     {"........", "........", "........", ".WWWWWWB", "........", "........", "........",
+     {"........",
+      "........",
+      "........",
+      ".WWWWWWB",
+      "........",
+      "........",
+      "........",
       "........"},
-     {1, 4},
-     cvBlack,
-     true},
+     {1, 4}, cvBlack, true},
     {"a row open to the edge captures nothing",
-     {"........", "........", "........", ".WWWWWWW", "........", "........", "........",
+     {"........",
+      "........",
+      "........",
+      ".WWWWWWW",
+      "........",
+      "........",
+      "........",
       "........"},
-     {1, 4},
-     cvBlack,
-     false},
+     {1, 4}, cvBlack, false},
     {"a row broken by an empty square captures nothing",
-     {"........", "........", "........", ".WW.WWWB", "........", "........", "........",
+     {"........",
+      "........",
+      "........",
+      ".WW.WWWB",
+      "........",
+      "........",
+      "........",
       "........"},
-     {1, 4},
-     cvBlack,
-     false},
+     {1, 4}, cvBlack, false},
     {"column 7 never captures to the right",
-     {"........", "........", "........", ".......W", "........", "........", "........",
+     {"........",
+      "........",
+      "........",
+      ".......W",
+      "........",
+      "........",
+      "........",
       "........"},
-     {7, 4},
-     cvBlack,
-     false},
+     {7, 4}, cvBlack, false},
     {"no walk down past the bottom edge onto the next column",
-     {".B......", "........", "........", "........", "........", "........", "........",
+     {".B......",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
       "W......."},
-     {1, 7},
-     cvBlack,
-     false},
+     {1, 7}, cvBlack, false},
     {"no walk down-left past the bottom edge onto the next column",
-     {".B......", "........", "........", "........", "........", "........", "........",
+     {".B......",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
       ".W......"},
-     {3, 7},
-     cvBlack,
-     false},
+     {3, 7}, cvBlack, false},
     {"no walk up past the top edge onto the previous column",
-     {".W......", "........", "........", "........", "........", "........", "........",
+     {".W......",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
       "B......."},
-     {2, 2},
-     cvBlack,
-     false},
+     {2, 2}, cvBlack, false},
     {"row 2 never captures upward",
-     {"....B...", "........", "........", "........", "........", "........", "........",
+     {"....B...",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
       "...W...."},
-     {5, 2},
-     cvWhite,
-     false},
+     {5, 2}, cvWhite, false},
     {"a corner captures along its diagonal",
-     {"........", ".W......", "..W.....", "...B....", "........", "........", "........",
+     {"........",
+      ".W......",
+      "..W.....",
+      "...B....",
+      "........",
+      "........",
+      "........",
       "........"},
-     {1, 1},
-     cvBlack,
-     true},
+     {1, 1}, cvBlack, true},
     {"a line closed by a corner disc captures",
-     {"W.......", ".B......", "..B.....", "........", "........", "........", "........",
+     {"W.......",
+      ".B......",
+      "..B.....",
+      "........",
+      "........",
+      "........",
+      "........",
       "........"},
-     {4, 4},
-     cvWhite,
-     true},
+     {4, 4}, cvWhite, true},
     {"an adjacent opponent without a closing disc is not enough",
-     {"........", "........", "........", "...W....", "...W....", "........", "........",
+     {"........",
+      "........",
+      "........",
+      "...W....",
+      "...W....",
+      "........",
+      "........",
       "........"},
-     {4, 3},
-     cvBlack,
-     false},
+     {4, 3}, cvBlack, false},
     {"one's own disc next to the square captures nothing",
-     {"........", "........", "........", "...BW...", "........", "........", "........",
+     {"........",
+      "........",
+      "........",
+      "...BW...",
+      "........",
+      "........",
+      "........",
       "........"},
-     {3, 4},
-     cvBlack,
-     false},
+     {3, 4}, cvBlack, false},
 };
+// clang-format on
 
 class MoveRule : public testing::TestWithParam<MoveCase> {};
 
@@ -183,8 +233,18 @@ TEST(Rules, EachDirectionOfAnOrderLooksOnlyAlongItself) {
 }
 
 TEST(Rules, ASixDiscRowTurnsNearestFirstEachPaintedBeforeItChanges) {
-  Grid board = Picture({"........", "........", "........", "........", "........", ".WWWWWWB",
-                        "........", "........"});
+  // clang-format off
+  Grid board = Picture({
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      ".WWWWWWB",
+      "........",
+      "........"
+  });
+  // clang-format on
   const auto painted = FlipAndRecord(board, 1, 6, cvBlack);
   std::vector<Painted> expected;
   for (int x = 2; x <= 7; ++x) expected.push_back({x, 6, cvBlack, cvWhite});
@@ -194,8 +254,18 @@ TEST(Rules, ASixDiscRowTurnsNearestFirstEachPaintedBeforeItChanges) {
 }
 
 TEST(Rules, LinesTurnRightLeftDownUpThenDownRightUpRightDownLeftUpLeft) {
-  Grid board = Picture({"B..B..B.", ".W.W.W..", "..WWW...", "BWW.WWB.", "..WWW...", ".W.W.W..",
-                        "B..B..B.", "........"});
+  // clang-format off
+  Grid board = Picture({
+      "B..B..B.",
+      ".W.W.W..",
+      "..WWW...",
+      "BWW.WWB.",
+      "..WWW...",
+      ".W.W.W..",
+      "B..B..B.",
+      "........"
+  });
+  // clang-format on
   const auto painted = FlipAndRecord(board, 4, 4, cvBlack);
   std::vector<Square> order;
   for (const Painted& p : painted) order.push_back({p.x, p.y});
@@ -207,8 +277,18 @@ TEST(Rules, LinesTurnRightLeftDownUpThenDownRightUpRightDownLeftUpLeft) {
 }
 
 TEST(Rules, FlipFromWithNothingCapturedPaintsNothing) {
-  const Grid before = Picture({"........", "........", "........", "...WW...", "...WWWWW",
-                               "........", "........", "........"});
+  // clang-format off
+  const Grid before = Picture({
+      "........",
+      "........",
+      "........",
+      "...WW...",
+      "...WWWWW",
+      "........",
+      "........",
+      "........"
+  });
+  // clang-format on
   Grid board = before;
   EXPECT_TRUE(FlipAndRecord(board, 3, 5, cvBlack).empty());
   EXPECT_EQ(board, before);
