@@ -250,6 +250,33 @@ TEST(ToolkitPainting, LaterSiblingsLieOnTop) {
   EXPECT_EQ(w.Pixel(80, 30), kRed);
 }
 
+// Brought to the front while shown, a control lies on top at the next frame, for the eye and
+// for the pointer, and its children come with it; the sibling below shows again where it is hidden.
+TEST(ToolkitPainting, BringToFrontPutsAControlAndItsChildrenOnTop) {
+  Window w;
+  auto* a = w.Add<TControl>(w.form, "A", {10, 10, 110, 60}, kRed);
+  auto* child = w.Add<TControl>(*a, "C", {60, 0, 100, 20}, clGreen);
+  auto* b = w.Add<TControl>(w.form, "B", {60, 10, 160, 60}, kBlue);
+  w.Show();
+  EXPECT_EQ(w.Pixel(80, 40), kBlue);
+  EXPECT_EQ(w.Pixel(80, 20), kBlue);
+  EXPECT_EQ(w.form.ControlAt(80, 40), b);
+
+  a->BringToFront();
+  w.form.Present();
+  EXPECT_EQ(w.Pixel(80, 40), kRed);
+  EXPECT_EQ(w.Pixel(80, 20), clGreen);
+  EXPECT_EQ(w.Pixel(130, 40), kBlue);
+  EXPECT_EQ(w.form.ControlAt(80, 40), a);
+  EXPECT_EQ(w.form.ControlAt(80, 20), child);
+  EXPECT_EQ(w.form.Children().back().get(), a);
+
+  b->BringToFront();
+  w.form.Present();
+  EXPECT_EQ(w.Pixel(80, 20), kBlue);
+  EXPECT_EQ(w.form.ControlAt(80, 20), b);
+}
+
 TEST(ToolkitPainting, ButtonSinksWhileHeldWithThePointerOverIt) {
   Window w;
   auto* button = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/controls.h"
 
+#include <algorithm>
+
 #include "toolkit/form.h"
 
 namespace toolkit {
@@ -33,6 +35,16 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   AlignChildren();
+}
+
+void TControl::BringToFront() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  const auto self =
+      std::ranges::find_if(siblings, [this](const auto& c) { return c.get() == this; });
+  std::rotate(self, self + 1, siblings.end());
+  // Forgetting where it showed makes the window repaint it, now on top, at the next frame.
+  shown_ = {};
 }
 
 void TControl::SetAlign(TAlign align) {

@@ -43,6 +43,8 @@ class TControl {
   const std::string& Name() const { return name_; }
   TControl* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
+  // Puts this control on top of its siblings, as if it had been created last.
+  void BringToFront();
   // The window this control belongs to, or nullptr while it belongs to none.
   const TForm* Form() const;
 

@@ -85,7 +85,9 @@ void TForm::Close() { closed_ = true; }
 void TForm::PlaceOnWorkArea() {
   if (Align() == alClient) {
     const TRect area = backend_.WorkArea();
+    const bool resized = area.Width() != Width() || area.Height() != Height();
     SetBounds(area.Left, area.Top, area.Width(), area.Height());
+    if (resized && OnResize) OnResize();
   }
   backend_.ShowWindow(Bounds(Left(), Top(), Width(), Height()), Caption(), title_);
 }

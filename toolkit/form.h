@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ class TForm : public TControl {
   void MouseUp(TMouseButton button, int x, int y);
   void PointerLeft();  // the pointer left the window, or the window lost the focus
   void WorkAreaChanged();
+  // Raised when the window's size changes: when it is first placed, and when it follows the
+  // work area.
+  std::function<void()> OnResize;
 
   // The control that takes the pointer at (x, y), or nullptr: the topmost control showing
   // there that is enabled. Disabled controls, with their children, let the pointer through.

@@ -93,6 +93,13 @@ void TForm1::CreateControls() {
   find("Button5", Button5);
   find("Button6", Button6);
 
+  // Start and End apply in every state, so they, and the side-to-move disc beside them, lie
+  // above every control that may come to overlap them on small or very wide windows.
+  Panel1->BringToFront();
+  Button1->BringToFront();
+  Button2->BringToFront();
+
+  OnResize = [this] { FormResize(); };
   Image1->OnClick = [this] { Image1Click(); };
   Image1->OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
   Button1->OnClick = [this] { Button1Click(); };

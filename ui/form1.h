@@ -81,6 +81,7 @@ class TForm1 : public toolkit::TForm {
 
   // Play-time layout (ui/layout.cpp) and language switch (ui/language.cpp).
   void Action5Execute();
+  void FormResize();  // keeps Start, End and the side-to-move disc in the window
   void Button4Click();
 
   // Sound cues (sound/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC.

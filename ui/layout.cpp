@@ -81,6 +81,61 @@ void LayOutBelowBoard(TForm1& form) {
   form.Panel3->Show();
 }
 
+// The smallest shift along one axis that brings [start, start + size) inside [0, limit), or
+// puts start at 0 when it is larger than that.
+int ShiftInto(int start, int size, int limit) {
+  if (start + size > limit) return std::max(limit - size, 0) - start;
+  return start < 0 ? -start : 0;
+}
+
+toolkit::TRect BoundsOf(const toolkit::TControl& control) {
+  return toolkit::Bounds(control.Left(), control.Top(), control.Width(), control.Height());
+}
+
+// The rectangle Start and End take together.
+toolkit::TRect CommandsRect(const TForm1& form) {
+  const toolkit::TRect start = BoundsOf(*form.Button2), end = BoundsOf(*form.Button1);
+  return {std::min(start.Left, end.Left), std::min(start.Top, end.Top),
+          std::max(start.Right, end.Right), std::max(start.Bottom, end.Bottom)};
+}
+
+// Start and End move together, End kept below Start, into the window; where the window is
+// too small to hold both, each alone.
+void KeepCommandsInside(TForm1& form, int w, int h) {
+  toolkit::TControl* commands[] = {form.Button2, form.Button1};
+  const toolkit::TRect both = CommandsRect(form);
+  const int dx = ShiftInto(both.Left, both.Width(), w), dy = ShiftInto(both.Top, both.Height(), h);
+  for (toolkit::TControl* command : commands) {
+    const int left = command->Left() + dx, top = command->Top() + dy;
+    command->SetBounds(left + ShiftInto(left, command->Width(), w),
+                       top + ShiftInto(top, command->Height(), h), command->Width(),
+                       command->Height());
+  }
+}
+
+// The side-to-move disc, while on show, comes into the window and, when it lies over Start or
+// End, moves just below them, above them or right of them, whichever first fits in the window.
+// Where none does it stays, and Start and End are drawn over it.
+void KeepSideToMoveClear(TForm1& form, int w, int h) {
+  toolkit::TPanel& side = *form.Panel1;
+  if (!side.Visible()) return;
+  side.SetBounds(side.Left() + ShiftInto(side.Left(), side.Width(), w),
+                 side.Top() + ShiftInto(side.Top(), side.Height(), h), side.Width(), side.Height());
+  const toolkit::TRect commands = CommandsRect(form);
+  if (toolkit::Intersect(BoundsOf(side), commands).IsEmpty()) return;
+  const toolkit::TPoint places[] = {{side.Left(), commands.Bottom + kGap},
+                                    {side.Left(), commands.Top - kGap - side.Height()},
+                                    {commands.Right + kGap, side.Top()}};
+  const toolkit::TRect window{0, 0, w, h};
+  for (const toolkit::TPoint place : places) {
+    const toolkit::TRect moved = toolkit::Bounds(place.X, place.Y, side.Width(), side.Height());
+    if (toolkit::Intersect(moved, window) == moved) {
+      side.SetBounds(place.X, place.Y, side.Width(), side.Height());
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 // Arranges the play-time controls around the board that Start has just placed.
@@ -90,4 +145,13 @@ void TForm1::Action5Execute() {
   } else {
     LayOutBelowBoard(*this);
   }
+  FormResize();
+}
+
+// Start and End are the only way to begin or to leave, so on a window too small for their
+// places they come inside it, clear of the side-to-move disc. On every other window nothing
+// moves.
+void TForm1::FormResize() {
+  KeepCommandsInside(*this, ClientWidth(), ClientHeight());
+  KeepSideToMoveClear(*this, ClientWidth(), ClientHeight());
 }
