@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "tests/game_fixture.h"
 #include "tests/game_over_probe.h"
@@ -58,7 +61,9 @@ class NoFontDeathTest : public testing::TestWithParam<bool> {};
 TEST_P(NoFontDeathTest, AWholeGameEndsOnTheDrawingAlone) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const bool japanese = GetParam();
-  const std::string config = testing::TempDir() + "kandrix-no-fonts-game.conf";
+  // A file of this process's own: parallel runs of the suite must not rewrite it under it.
+  const std::string config =
+      testing::TempDir() + "kandrix-no-fonts-game-" + std::to_string(getpid()) + ".conf";
   std::ofstream(config) << "<fontconfig></fontconfig>\n";
   const auto play = [&] {
     setenv("FONTCONFIG_FILE", config.c_str(), 1);
@@ -71,6 +76,7 @@ TEST_P(NoFontDeathTest, AWholeGameEndsOnTheDrawingAlone) {
     std::exit(over && seen.text == 0 && seen.drawing > 100 ? 0 : 1);
   };
   EXPECT_EXIT(play(), testing::ExitedWithCode(0), "^[^\n]*no usable scalable font[^\n]*\n$");
+  std::remove(config.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoFontDeathTest, testing::Values(false, true),
