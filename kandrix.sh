@@ -1,22 +1,26 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian machine for Kandrix, builds it, and then plays or tests it.
-#   ./kandrix.sh play   build and start the game
-#   ./kandrix.sh test   build twice (plain, and with the sanitizers) and run every test
+#   ./kandrix.sh play [OPTION]...   build the game alone and start it with the options given
+#   ./kandrix.sh test               build everything twice (plain, and with the sanitizers)
+#                                   and run every test
 set -eu
 cd "$(dirname "$0")"
 
-# The last line serves the package test: dpkg-shlibdeps (in dpkg-dev) and file let cpack work out
-# the .deb's dependencies; appstreamcli and desktop-file-validate check the installed metadata.
-PACKAGES="g++ make cmake pkg-config clang-format
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev nlohmann-json3-dev
+# What building and running the game needs, and nothing more.
+PLAY_PACKAGES="g++ make cmake pkg-config
+  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic"
+# What the tools, tests and benchmarks need besides. The last line serves the package test:
+# dpkg-shlibdeps (in dpkg-dev) and file let cpack work out the .deb's dependencies; lintian checks
+# the package, appstreamcli and desktop-file-validate the installed metadata.
+TEST_PACKAGES="$PLAY_PACKAGES clang-format nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic xvfb xauth xdotool x11-apps x11-utils
-  dpkg-dev file appstream desktop-file-utils"
+  xvfb xauth xdotool x11-apps x11-utils
+  dpkg-dev file lintian appstream desktop-file-utils"
 
-install_missing_packages() {
+install_missing_packages() {  # install_missing_packages PACKAGE...
   missing=""
-  for package in $PACKAGES; do
+  for package in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
       missing="$missing $package"
     fi
@@ -32,11 +36,10 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
-build() {  # build DIR [cmake options...]
+configure() {  # configure DIR [cmake options...]
   dir=$1
   shift
   cmake -S . -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
 }
 
 run_tests() {  # run_tests DIR
@@ -45,20 +48,28 @@ run_tests() {  # run_tests DIR
 
 case "${1:-}" in
   play)
-    install_missing_packages
-    build build
-    exec build/kandrix
+    shift
+    install_missing_packages $PLAY_PACKAGES
+    configure build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKANDRIX_BENCH=OFF \
+      -DKANDRIX_TOOLS=OFF
+    cmake --build build -j "$(nproc)" --target kandrix
+    exec build/kandrix "$@"
     ;;
   test)
-    install_missing_packages
-    build build
+    install_missing_packages $TEST_PACKAGES
+    # The plain build is the Release build the package test packs.
+    configure build -DCMAKE_BUILD_TYPE=Release -DKANDRIX_WERROR=ON -DBUILD_TESTING=ON \
+      -DKANDRIX_BENCH=ON -DKANDRIX_TOOLS=ON
+    cmake --build build -j "$(nproc)"
     run_tests build
-    build build-asan -DKANDRIX_SANITIZE=ON
+    configure build-asan -DKANDRIX_SANITIZE=ON -DKANDRIX_WERROR=ON -DBUILD_TESTING=ON \
+      -DKANDRIX_TOOLS=ON
+    cmake --build build-asan -j "$(nproc)"
     run_tests build-asan
     echo "All tests passed."
     ;;
   *)
-    echo "usage: $0 play | test" >&2
+    echo "usage: $0 play [OPTION]... | test" >&2
     exit 2
     ;;
 esac

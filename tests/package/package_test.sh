@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a player gets it: cpack builds it from the build folder, its control
-# fields name what the program needs, it holds the program, desktop entry, icons and AppStream
-# data and nothing else, both metadata files validate, and the unpacked program opens its
-# window on a virtual X display and closes when asked.
+# fields name what the program needs and who maintains it, it holds the program, desktop entry,
+# icons, AppStream data, manual page and documents and nothing else, lintian finds no error or
+# warning in it, both metadata files validate, and the unpacked program opens its window on a
+# virtual X display and closes when asked.
 #   package_test.sh BUILD_DIR APP_ID VERSION
 set -u
 BUILD=$1
@@ -13,7 +14,7 @@ VERSION=$3
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../e2e/xvfb_session.sh"
 
-for tool in cpack dpkg-deb appstreamcli desktop-file-validate Xvfb xdotool; do
+for tool in cpack dpkg-deb lintian appstreamcli desktop-file-validate Xvfb xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (kandrix.sh installs it)"
 done
 
@@ -28,7 +29,10 @@ field() { dpkg-deb -f "$DEB" "$1"; }
 [ "$(field Package)" = kandrix ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "$VERSION" ] || fail "Version is $(field Version), not $VERSION"
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
-field Maintainer | grep -q '^[^<]* <[^>]*@[^>]*>$' || fail "Maintainer is '$(field Maintainer)'"
+# One maintainer address everywhere: control file, copyright, changelog and manual page.
+MAINTAINER="Kandrix team <kandrix-team@example.org>"
+[ "$(field Maintainer)" = "$MAINTAINER" ] || fail "Maintainer is '$(field Maintainer)'"
+[ "$(field Homepage)" = https://github.com/kandrix/kandrix ] || fail "Homepage is '$(field Homepage)'"
 [ -n "$(field Description)" ] || fail "no Description"
 field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$WORK/depends"
 for package in libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-16 fonts-ipafont-gothic; do
@@ -38,8 +42,13 @@ done
 # --- The files, all under /usr.
 sizes="16 32 48 64 128 256"
 {
-  echo ./usr/bin/kandrix
+  echo ./usr/games/kandrix
   echo "./usr/share/applications/$APP_ID.desktop"
+  echo ./usr/share/doc/kandrix/changelog.gz
+  echo ./usr/share/doc/kandrix/copyright
+  echo ./usr/share/doc/kandrix/screenshots/game-over.png
+  echo ./usr/share/doc/kandrix/screenshots/game.png
+  echo ./usr/share/man/man6/kandrix.6.gz
   for size in $sizes; do echo "./usr/share/icons/hicolor/${size}x$size/apps/$APP_ID.png"; done
   echo "./usr/share/metainfo/$APP_ID.metainfo.xml"
 } | sort >"$WORK/expected"
@@ -48,7 +57,21 @@ diff -u "$WORK/expected" "$WORK/files" >&2 || fail "the package holds other file
 
 ROOT=$WORK/root
 dpkg-deb -x "$DEB" "$ROOT" || fail "dpkg-deb -x failed"
-[ -x "$ROOT/usr/bin/kandrix" ] || fail "usr/bin/kandrix is not executable"
+[ -x "$ROOT/usr/games/kandrix" ] || fail "usr/games/kandrix is not executable"
+
+# --- Debian's own checks: no error and no warning, with no tag overridden.
+timeout 240 lintian --fail-on error,warning --no-tag-display-limit "$DEB" >"$WORK/lintian" 2>&1 ||
+  fail "lintian: $(cat "$WORK/lintian")"
+DOC=$ROOT/usr/share/doc/kandrix
+grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  "$DOC/copyright" || fail "the copyright file is not in Debian's machine-readable format"
+grep -qx "License: GPL-3.0+" "$DOC/copyright" || fail "the copyright file names no GPL-3.0+"
+gzip -dc "$DOC/changelog.gz" | head -n 1 | grep -q "^kandrix ($VERSION) " ||
+  fail "the changelog does not begin with version $VERSION"
+for file in "$DOC/copyright" "$DOC/changelog.gz" "$ROOT/usr/share/man/man6/kandrix.6.gz"; do
+  addresses=$(gzip -dcf "$file" | grep -o '[[:alnum:].+-]*@[[:alnum:].-]*' | sort -u)
+  [ "$addresses" = kandrix-team@example.org ] || fail "$file names the addresses '$addresses'"
+done
 
 # Each icon is a PNG of its theme size: the signature, then width and height in IHDR.
 for size in $sizes; do
@@ -63,19 +86,33 @@ done
 # --- The desktop entry and the AppStream data, with no hint left even at pedantic level.
 DESKTOP=$ROOT/usr/share/applications/$APP_ID.desktop
 desktop-file-validate "$DESKTOP" >&2 || fail "desktop-file-validate rejects the entry"
-for line in Name=Kandrix Exec=kandrix "Icon=$APP_ID" "Categories=Game;BoardGame;" \
-  StartupWMClass=Vel-Kandrix; do
-  grep -qx "$line" "$DESKTOP" || fail "the desktop entry lacks $line"
+for line in Name=Kandrix Name[ja]=カンドリクス Exec=kandrix "Icon=$APP_ID" \
+  "Categories=Game;BoardGame;" StartupWMClass=Vel-Kandrix "Actions=play-computer;" \
+  "[Desktop Action play-computer]" "Name=Play against the computer" \
+  "Exec=kandrix --opponent white"; do
+  grep -qxF "$line" "$DESKTOP" || fail "the desktop entry lacks $line"
 done
 timeout 60 appstreamcli validate-tree --no-net --strict --pedantic "$ROOT" >"$WORK/appstream" 2>&1 ||
   fail "appstreamcli validate-tree: $(cat "$WORK/appstream")"
 ! grep -q '^ *[EWIP]: ' "$WORK/appstream" || fail "appstreamcli hints: $(cat "$WORK/appstream")"
-grep -q "<release version=\"$VERSION\"" "$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml" ||
-  fail "the AppStream data has no release $VERSION"
+METAINFO=$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml
+grep -q "<release version=\"$VERSION\"" "$METAINFO" || fail "the AppStream data has no release $VERSION"
+for element in "<project_license>GPL-3.0-or-later</project_license>" \
+  "<developer_name>Kandrix team</developer_name>" \
+  '<name xml:lang="ja">' '<summary xml:lang="ja">' \
+  "<keyword>reversi</keyword>" "<keyword>othello</keyword>" \
+  '<url type="homepage">https://github.com/kandrix/kandrix</url>' \
+  '<url type="bugtracker">https://github.com/kandrix/kandrix/issues</url>'; do
+  grep -qF "$element" "$METAINFO" || fail "the AppStream data lacks $element"
+done
+# Each screenshot it shows is one of the README's pictures, which the package carries.
+shots=$(grep -o 'docs/[^<]*\.png</image>' "$METAINFO" | sed 's|docs/||; s|</image>||')
+[ "$(echo "$shots" | sort)" = "$(printf 'game-over.png\ngame.png')" ] ||
+  fail "the AppStream screenshots are '$shots'"
 
 # --- The unpacked program opens its window, of the class the desktop entry names.
 start_xvfb
-SDL_AUDIODRIVER=dummy timeout 120 "$ROOT/usr/bin/kandrix" 2>"$WORK/kandrix.err" &
+SDL_AUDIODRIVER=dummy timeout 120 "$ROOT/usr/games/kandrix" 2>"$WORK/kandrix.err" &
 KANDRIX_PID=$!
 window=$(wait_for_window) || exit 1
 timeout 10 xdotool search --class '^Vel-Kandrix$' | grep -qx "$window" ||
