@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,12 +50,16 @@ class WaveBuilder {
     Put16(format, 14, bits);
     return Chunk("fmt ", format);
   }
+  // The twelve-byte RIFF header, "RIFF", the size of what follows, "WAVE", then the chunks.
+  // Written into an image of its final size: growing an empty vector by an insert here makes
+  // GCC 12 at -O3 report a false buffer overflow.
   Bytes Image() const {
-    Bytes image;
-    Append(image, "RIFF");
-    Append32(image, std::uint32_t(body_.size() + 4));
-    Append(image, "WAVE");
-    image.insert(image.end(), body_.begin(), body_.end());
+    constexpr std::size_t kHeader = 12;
+    Bytes image(kHeader + body_.size());
+    std::copy_n("RIFF", 4, image.begin());
+    Put32(image, 4, std::uint32_t(body_.size() + 4));
+    std::copy_n("WAVE", 4, image.begin() + 8);
+    std::copy(body_.begin(), body_.end(), image.begin() + kHeader);
     return image;
   }
 
