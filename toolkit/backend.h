@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "toolkit/bitmap.h"
 #include "toolkit/geometry.h"
+#include "toolkit/task_queue.h"
 
 namespace toolkit {
 
@@ -34,6 +36,9 @@ class Backend {
   virtual void Present(const Bitmap& framebuffer, std::span<const TRect> dirty) = 0;
   // Feeds the form its input until it closes.
   virtual void Run(TForm& form) = 0;
+  // Runs task on the window's thread between two input events, not before runAt, and repaints
+  // the window after it. May be called from any thread.
+  virtual void Post(std::function<void()> task, TaskClock::time_point runAt) = 0;
   virtual AudioOut& Audio() = 0;
 };
 

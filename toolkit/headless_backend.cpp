@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/headless_backend.h"
 
+#include "toolkit/form.h"
+
 namespace toolkit {
 
 void HeadlessAudio::Play(std::string_view label, std::span<const std::uint8_t> wave,
@@ -17,6 +19,21 @@ void HeadlessBackend::ShowWindow(const TRect& bounds, const std::string& caption
 
 void HeadlessBackend::Present(const Bitmap&, std::span<const TRect> dirty) {
   lastChanges_.assign(dirty.begin(), dirty.end());
+}
+
+void HeadlessBackend::Post(std::function<void()> task, TaskClock::time_point runAt) {
+  posted_.Push(std::move(task), runAt);
+}
+
+int HeadlessBackend::RunPosted(TForm& form, TaskClock::duration wait) {
+  if (!posted_.WaitForAny(wait)) return 0;
+  std::vector<PostedTask> due = posted_.TakeDue(TaskClock::time_point::max());
+  for (PostedTask& posted : due) {
+    ranAt_.push_back(posted.runAt);
+    posted.task();
+  }
+  form.Present();
+  return int(due.size());
 }
 
 }  // namespace toolkit

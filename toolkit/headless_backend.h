@@ -38,6 +38,12 @@ class HeadlessBackend : public Backend {
   // The framebuffer is the form's own; only the rectangles handed over are kept.
   void Present(const Bitmap& framebuffer, std::span<const TRect> dirty) override;
   void Run(TForm&) override {}
+  void Post(std::function<void()> task, TaskClock::time_point runAt) override;
+  // Runs the posted tasks at once, as if the clock had jumped to their moments, and repaints
+  // the form; with none queued it first waits up to wait for one. Returns how many ran.
+  int RunPosted(TForm& form, TaskClock::duration wait = {});
+  // The moments the tasks run so far were posted for, in the order they ran.
+  const std::vector<TaskClock::time_point>& PostedRunTimes() const { return ranAt_; }
   HeadlessAudio& Audio() override { return audio_; }
 
   const TRect& WindowBounds() const { return windowBounds_; }
@@ -53,6 +59,8 @@ class HeadlessBackend : public Backend {
   std::string title_;
   std::vector<TRect> lastChanges_;
   HeadlessAudio audio_;
+  TaskQueue posted_;
+  std::vector<TaskClock::time_point> ranAt_;
 };
 
 }  // namespace toolkit

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -67,7 +70,10 @@ bool AnotherMoveFollows() {
 class SdlBackend : public Backend {
  public:
   explicit SdlBackend(SDL_Window* window)
-      : window_(window), audio_(OpenSdlAudio()), workAreaWatch_(window) {}
+      : window_(window),
+        audio_(OpenSdlAudio()),
+        workAreaWatch_(window),
+        wakeEvent_(SDL_RegisterEvents(1)) {}
   ~SdlBackend() override {
     audio_.reset();
     SDL_DestroyWindow(window_);
@@ -105,26 +111,58 @@ class SdlBackend : public Backend {
     if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
   }
 
-  // Sleeps until something happens: the work area, too, comes as events.
+  // Sleeps until something happens: the work area, too, comes as events, and so does work
+  // posted from other threads; work posted for later wakes the loop when it is due.
   void Run(TForm& form) override {
     followedArea_ = WorkArea();
     SDL_Event event;
-    while (!form.Closed() && SDL_WaitEvent(&event)) {
-      if (event.type == SDL_QUIT) {
+    while (!form.Closed()) {
+      const std::optional<bool> got = WaitForEvent(event);
+      if (!got) break;
+      if (*got && event.type == SDL_QUIT) {
         form.Close();
         break;
       }
-      if (event.type == workAreaWatch_.EventType()) {
+      if (*got && event.type == workAreaWatch_.EventType()) {
         FollowWorkArea(form);
-        continue;
+      } else if (*got) {
+        Dispatch(event, form);
       }
-      Dispatch(event, form);
+      RunDueTasks(form);
     }
   }
 
   AudioOut& Audio() override { return *audio_; }
 
+  void Post(std::function<void()> task, TaskClock::time_point runAt) override {
+    posted_.Push(std::move(task), runAt);
+    SDL_Event wake{};
+    wake.type = wakeEvent_;
+    SDL_PushEvent(&wake);
+  }
+
  private:
+  // Whether an event came before the next posted task is due; nothing when waiting failed.
+  std::optional<bool> WaitForEvent(SDL_Event& event) const {
+    const std::optional<TaskClock::time_point> due = posted_.NextDue();
+    if (!due) {
+      if (SDL_WaitEvent(&event) != 1) return std::nullopt;
+      return true;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - TaskClock::now());
+    return SDL_WaitEventTimeout(&event, int(std::clamp<std::int64_t>(left.count(), 0, INT_MAX))) ==
+           1;
+  }
+
+  void RunDueTasks(TForm& form) {
+    std::vector<PostedTask> due = posted_.TakeDue(TaskClock::now());
+    if (due.empty()) return;
+    for (PostedTask& posted : due) {
+      if (!form.Closed()) posted.task();
+    }
+    form.Present();
+  }
+
   static void CopyToSurface(const Bitmap& framebuffer, const TRect& part, SDL_Surface& surface) {
     const TColor* from = framebuffer.Pixels().data() +
                          std::size_t(part.Top) * std::size_t(framebuffer.Width()) +
@@ -198,6 +236,8 @@ class SdlBackend : public Backend {
   TRect followedArea_;  // the work area the form was last placed on
   std::vector<SDL_Rect> rects_;
   bool surfaceStale_ = true;
+  Uint32 wakeEvent_;  // wakes the loop for posted work
+  TaskQueue posted_;
 };
 
 }  // namespace
