@@ -45,19 +45,31 @@ void TForm1::Image1MouseMove(int x, int y) {
   MouseY = y;
 }
 
-// A move attempt on the square under the pointer; a refused one changes nothing at all.
+// A move attempt on the square under the pointer; a refused one changes nothing at all. While
+// the computer is thinking the board is its own.
 void TForm1::Image1Click() {
-  const Disc side = SideToMove;
+  if (ComputerThinking()) return;
   const auto square = SquareAt(MouseX, MouseY, Image1->Width(), Image1->Height(), CellSize);
-  if (!square || !IsPlayable(Board, square->x, square->y, side)) return;
+  if (!square || !IsPlayable(Board, square->x, square->y, SideToMove)) return;
+  PlayMove(*square, UndoSnapshot::Take);
+  LetComputerMove();
+}
+
+// An accepted move of the side to move, by a click or by the computer: its cue, the new disc
+// and the captured ones painted square by square, then the turn passes and is checked. The
+// computer's reply keeps the snapshot of the move it answers, so that Undo takes back both.
+void TForm1::PlayMove(Square square, UndoSnapshot snapshot) {
+  const Disc side = SideToMove;
   PlayDiscCue(side);
-  UndoBoard = Board;
-  UndoSide = SideToMove;
-  UndoPassVisible = Button3->Visible();
-  Button6->SetEnabled(true);
-  DrawCell(square->x, square->y, KindOf(side));
-  Board(square->x, square->y) = side;
-  FlipFrom(square->x, square->y, side);
+  if (snapshot == UndoSnapshot::Take) {
+    UndoBoard = Board;
+    UndoSide = SideToMove;
+    UndoPassVisible = Button3->Visible();
+    Button6->SetEnabled(true);
+  }
+  DrawCell(square.x, square.y, KindOf(side));
+  Board(square.x, square.y) = side;
+  FlipFrom(square.x, square.y, side);
   SideToMove = Opponent(SideToMove);
   Action2Execute();
   Action3Execute();
@@ -87,8 +99,10 @@ void TForm1::EndGame() {
   Action4Execute();
 }
 
-// Pass: the other side moves; if it cannot either, the turn check ends the game.
+// Pass: the other side moves; if it cannot either, the turn check ends the game. The computer
+// presses it for itself once it has found that it cannot move.
 void TForm1::Button3Click() {
+  if (ComputerThinking()) return;
   PlayCue("m0wave", SND_ASYNC);
   SideToMove = Opponent(SideToMove);
   Action2Execute();
@@ -96,10 +110,13 @@ void TForm1::Button3Click() {
   Action3Execute();
   Button3->SetEnabled(false);
   Button3->Hide();
+  LetComputerMove();
 }
 
-// Hint: the legal moves are marked while the button is held down.
+// Hint: the legal moves are marked while the button is held down; they are the person's, so
+// there is nothing to mark while the computer thinks.
 void TForm1::Button5MouseDown() {
+  if (ComputerThinking()) return;
   PlayCue("m1wave", SND_ASYNC);
   ForEachSquare([this](int x, int y) {
     if (MoveMap(x, y)) DrawCell(x, y, dkHint);
@@ -113,8 +130,10 @@ void TForm1::Button5MouseUp() {
   });
 }
 
-// Undo: back to the moment before the last accepted move, repainting only what differs.
+// Undo: back to the moment before the last accepted move, repainting only what differs. Against
+// the computer that is the person's last move, with the reply to it, found or still searched.
 void TForm1::Button6Click() {
+  Computer->Cancel();
   PlayCue("m2wave", SND_ASYNC);
   Button3->SetVisible(UndoPassVisible);
   Button3->SetEnabled(UndoPassVisible);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// kandrix-script: plays the game on a headless window from a script of user events.
+// kandrix-script: plays the game on a headless window from a script of user events. The seed
+// feeds the random generator and the computer opponent's play.
 //   kandrix-script --work-area WxH [--seed N] < events
 #include <cstdio>
 #include <exception>
@@ -69,7 +70,10 @@ int main(int argc, char** argv) {
   }
   try {
     script::ScriptRunner runner(*options->workArea);
-    if (options->seed) toolkit::RandSeed(*options->seed);
+    if (options->seed) {
+      toolkit::RandSeed(*options->seed);
+      runner.Form().ChosenOpponent.seed = *options->seed;
+    }
     runner.Run(std::cin);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kandrix-script: %s\n", error.what());

@@ -2,6 +2,7 @@
 #include "tools/script_runner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <istream>
@@ -246,14 +247,24 @@ void ScriptRunner::RunLine(int lineNumber, std::string_view text) {
   if (form_->Closed()) Fail(line, "the window has been closed by End");
   Session session{*form_, user_, backend_.Audio()};
   event.run(line, session);
+  if (!FinishComputerTurn()) Fail(line, "the computer gave no answer");
+}
+
+// Plays the computer's answers until it is a person's turn or the game is over; false when
+// no answer comes in a time no search takes.
+bool ScriptRunner::FinishComputerTurn() {
+  constexpr std::chrono::seconds kPatience{120};
+  while (form_->ComputerThinking()) {
+    if (backend_.RunPosted(*form_, kPatience) == 0) return false;
+  }
+  return true;
 }
 
 nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio) {
-  return {{"controls", ControlsJson(form)},
-          {"variables", VariablesJson(form)},
-          {"board", GridJson(form.Board)},
-          {"moveMap", GridJson(form.MoveMap)},
-          {"cues", CuesJson(audio)}};
+  return {{"controls", ControlsJson(form)}, {"variables", VariablesJson(form)},
+          {"board", GridJson(form.Board)},  {"moveMap", GridJson(form.MoveMap)},
+          {"cues", CuesJson(audio)},        {"searching", form.ComputerThinking()},
+          {"opponent", OpponentJson(form)}};
 }
 
 nlohmann::json ControlsJson(const TForm1& form) {
@@ -280,6 +291,15 @@ nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio) {
                     {"found", request.found}});
   }
   return cues;
+}
+
+// What the settings panel offers as the opponent, and the seed of the computer's play.
+nlohmann::json OpponentJson(const TForm1& form) {
+  constexpr const char* kKinds[] = {"person", "white", "black"};
+  const int item = form.OpponentGroup->ItemIndex;
+  return {{"kind", item >= 0 && item < 3 ? kKinds[item] : "none"},
+          {"level", form.LevelGroup->ItemIndex + 1},
+          {"seed", form.ChosenOpponent.seed}};
 }
 
 }  // namespace script

@@ -35,6 +35,9 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text);
 
 // The real window on the headless backend, driven by script lines as a user would drive it:
 // through pointer events at the controls' places, so hidden and disabled controls stay inert.
+// A line that hands the turn to the computer ends only when the computer has answered, so a
+// script plays the same game at every run, and at once: the pause before the answer passes
+// on the headless backend's clock, which jumps.
 class ScriptRunner {
  public:
   explicit ScriptRunner(WorkArea area);
@@ -48,6 +51,8 @@ class ScriptRunner {
   const toolkit::HeadlessAudio& Audio() { return backend_.Audio(); }
 
  private:
+  bool FinishComputerTurn();
+
   toolkit::HeadlessBackend backend_;
   std::unique_ptr<TForm1> form_;
   toolkit::PointerDriver user_;
@@ -69,5 +74,6 @@ nlohmann::json GridJson(const SquareMap<Cell>& grid) {
   return columns;
 }
 nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio);
+nlohmann::json OpponentJson(const TForm1& form);
 
 }  // namespace script

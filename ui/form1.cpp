@@ -44,7 +44,8 @@ void ApplyFont(TFont& font, const WindowDescription& window, int height, TColor 
 
 }  // namespace
 
-TForm1::TForm1(Backend& backend) : TForm(backend, "Form1") {
+TForm1::TForm1(Backend& backend)
+    : TForm(backend, "Form1"), Computer(std::make_unique<ComputerPlayer>(backend)) {
   CreateControls();
   FormCreate();
 }
@@ -92,6 +93,8 @@ void TForm1::CreateControls() {
   find("Image2", Image2);
   find("Button5", Button5);
   find("Button6", Button6);
+  find("OpponentGroup", OpponentGroup);
+  find("LevelGroup", LevelGroup);
 
   // Start and End apply in every state, so they, and the side-to-move disc beside them, lie
   // above every control that may come to overlap them on small or very wide windows.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/board.h"
+#include "game/computer_player.h"
+#include "game/opponent.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -36,6 +39,10 @@ class TForm1 : public toolkit::TForm {
   toolkit::TButton* Button5 = nullptr;          // Hint
   toolkit::TButton* Button6 = nullptr;          // Undo
 
+  // The choice of opponent, on the settings panel.
+  toolkit::TRadioGroup* OpponentGroup = nullptr;  // a person, or the computer with its colour
+  toolkit::TRadioGroup* LevelGroup = nullptr;     // the computer's level, 1 to 5
+
   // Game state: one game per window.
   Grid Board;
   Grid UndoBoard;
@@ -50,6 +57,9 @@ class TForm1 : public toolkit::TForm {
   std::string TextVs;
   std::string TextVictory;
   std::string TextDraw;
+  // The opponent of the game on: taken from the settings at every Start, with the seed that
+  // makes the computer's play repeatable.
+  OpponentChoice ChosenOpponent;
 
   // Start-up and the two commands (ui/startup.cpp).
   void FormCreate();
@@ -67,6 +77,13 @@ class TForm1 : public toolkit::TForm {
   void Button5MouseUp();    // Hint released
   void Button6Click();      // Undo
   void FlipFrom(int x, int y, Disc side);
+
+  // The computer opponent (game/computer_turn.cpp).
+  void PreselectOpponent(const OpponentChoice& choice);
+  bool ComputerPlays(Disc side) const;
+  // While the computer searches or its move waits for its turn; the board, Pass and Hint do
+  // nothing meanwhile.
+  bool ComputerThinking() const { return Computer->Busy(); }
 
   // Board painter (view/board_painter.cpp).
   int CellLeft(int column) const;
@@ -95,6 +112,12 @@ class TForm1 : public toolkit::TForm {
   void DrawFlower(toolkit::TCanvas& canvas, int size);
 
  private:
+  enum class UndoSnapshot { Take, Keep };
+  void PlayMove(Square square, UndoSnapshot snapshot);
+  void TakeOpponentSettings();
+  void LetComputerMove();
+  void ComputerMoved(int square);
+
   void CreateControls();
   void DrawDisc(int left, int top, int right, int bottom);
   void DrawFrame(int left, int top, int right, int bottom);
@@ -102,4 +125,6 @@ class TForm1 : public toolkit::TForm {
   void DrawHandicapPreview();
   void DrawPreviewBoard();
   void DrawPreviewDisc(int i, int j, toolkit::TColor colour);
+
+  std::unique_ptr<ComputerPlayer> Computer;
 };

@@ -3,7 +3,8 @@
 #include "ui/form1.h"
 
 // Switches the interface to Japanese, once: every caption, colour name and result word, then
-// the button goes. Rewriting the radio items keeps what is selected and raises no OnClick.
+// the button goes, then the choice of opponent. Rewriting the radio items keeps what is selected
+// and raises no OnClick.
 void TForm1::Button4Click() {
   PlayCue("m0wave", toolkit::SND_ASYNC);
   Button2->SetCaption("スタート");
@@ -23,4 +24,7 @@ void TForm1::Button4Click() {
   Button4->SetEnabled(false);
   Button4->Hide();
   Button6->SetCaption("取消");
+  OpponentGroup->SetCaption("対戦相手");
+  OpponentGroup->Items = {"人", "コンピュータ(白)", "コンピュータ(黒)"};
+  LevelGroup->SetCaption("強さ");
 }

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     toolkit::TApplication Application(*backend);
     Application.Initialize();
     Application.SetTitle(kTitle);
-    Application.CreateForm<TForm1>();
+    Application.CreateForm<TForm1>().PreselectOpponent(*command.play);
     Application.Run();
     return 0;
   });

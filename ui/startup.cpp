@@ -37,17 +37,22 @@ void TForm1::FormCreate() {
   TextDraw = "Draw";
 }
 
-// End: the closing clip is heard to its end before the window goes.
+// End: a search of the computer's is given up at once; the closing clip is heard to its end
+// before the window goes.
 void TForm1::Button1Click() {
+  Computer->Cancel();
   PlayCue("winwave", SND_SYNC);
   Close();
 }
 
 // Start: the board is placed in the middle of the window, at the top, and a game begins. A
 // board of a new size gets a drawing surface of that size, so every square it takes clicks on
-// is also shown. Squares are at least one pixel, so no pointer position divides by zero.
+// is also shown. Squares are at least one pixel, so no pointer position divides by zero. A
+// search of the computer's still running is given up; the computer begins when it plays the
+// side that moves first.
 void TForm1::Button2Click() {
   PlayCue("win1wave", SND_ASYNC);
+  TakeOpponentSettings();
   const int side = BoardSide(ClientWidth(), ClientHeight());
   Image1->SetBounds((ClientWidth() - side) / 2, 0, side, side);
   if (Image1->Picture().Width() != side) Image1->RecreatePicture();
@@ -67,4 +72,5 @@ void TForm1::Button2Click() {
   Button6->Show();
   PassFlag = 0;
   Action5Execute();
+  LetComputerMove();
 }

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/computer_player.h"
+
+#include <utility>
+
+ComputerPlayer::ComputerPlayer(toolkit::Backend& backend)
+    : backend_(backend), self_(std::make_shared<ComputerPlayer*>(this)) {}
+
+ComputerPlayer::~ComputerPlayer() { Cancel(); }
+
+void ComputerPlayer::Think(const engine::Position& position, int level, std::uint64_t seed,
+                           MoveFound onMove) {
+  Cancel();
+  const toolkit::TaskClock::time_point replyAt = toolkit::TaskClock::now() + kReplyPause;
+  if (!searcher_) searcher_ = std::make_unique<engine::Searcher>(kTableBytes);
+  busy_ = true;
+  const std::uint64_t round = ++round_;
+  const std::weak_ptr<ComputerPlayer*> player = self_;
+  thread_ = std::thread(
+      [this, position, level, seed, replyAt, round, player, onMove = std::move(onMove)]() mutable {
+        const int square = searcher_->ChooseMove(position, level, seed, stop_);
+        if (stop_) return;
+        backend_.Post(
+            [player, round, square, onMove = std::move(onMove)] {
+              if (const auto alive = player.lock()) (*alive)->Deliver(round, square, onMove);
+            },
+            replyAt);
+      });
+}
+
+void ComputerPlayer::Cancel() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+  stop_ = false;
+  ++round_;
+  busy_ = false;
+}
+
+void ComputerPlayer::Deliver(std::uint64_t round, int square, const MoveFound& onMove) {
+  if (round != round_ || !busy_) return;
+  busy_ = false;
+  onMove(square);
+}
