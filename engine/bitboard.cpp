@@ -33,6 +33,26 @@ constexpr Bitboard Shift(Bitboard discs, int shift) {
   return shift > 0 ? discs << shift : discs >> -shift;
 }
 
+constexpr int kWays = 8;
+// The squares a line passes from each square (not counting it) in each way, to the board's edge;
+// the first four ways run towards h8 (to higher squares), the last four towards a1.
+constexpr std::array<std::array<Bitboard, kWays>, kSquares> RayMasks() {
+  constexpr int kSteps[kWays][2] = {{1, 0},  {0, 1},  {1, 1},   {-1, 1},
+                                    {-1, 0}, {0, -1}, {-1, -1}, {1, -1}};
+  std::array<std::array<Bitboard, kWays>, kSquares> masks{};
+  for (int square = 0; square < kSquares; ++square) {
+    for (int way = 0; way < kWays; ++way) {
+      int file = square % 8 + kSteps[way][0], rank = square / 8 + kSteps[way][1];
+      for (; file >= 0 && file < 8 && rank >= 0 && rank < 8;
+           file += kSteps[way][0], rank += kSteps[way][1]) {
+        masks[square][way] |= SquareBit(rank * 8 + file);
+      }
+    }
+  }
+  return masks;
+}
+constexpr auto kRayMasks = RayMasks();
+
 }  // namespace
 
 // For each way a line runs, grow runs of opponent discs out of the own discs (at most six
@@ -49,18 +69,21 @@ Bitboard LegalMoves(const Position& position) {
   return moves;
 }
 
-// Walks each way from square over opponent discs; the run is captured when an own disc ends it.
+// For each way a line runs from square, the first square on it that holds no opponent disc
+// ends the run: when it holds an own disc, the opponent discs before it turn. Towards h8 that
+// square is the lowest bit of the ray's non-opponent squares, towards a1 the highest.
 Bitboard Flips(const Position& position, int square) {
+  const Bitboard notOther = ~position.other;
+  const std::array<Bitboard, kWays>& rays = kRayMasks[square];
   Bitboard flips = 0;
-  for (const Ray& ray : kRays) {
-    const Bitboard run = position.other & ray.passable;
-    Bitboard line = 0;
-    Bitboard next = Shift(SquareBit(square), ray.shift);
-    while (next & run) {
-      line |= next;
-      next = Shift(next, ray.shift);
-    }
-    if (next & position.own) flips |= line;
+  for (int way = 0; way < kWays / 2; ++way) {
+    const Bitboard ends = rays[way] & notOther;
+    const Bitboard end = ends & -ends;
+    if (end & position.own) flips |= rays[way] & (end - 1);
+  }
+  for (int way = kWays / 2; way < kWays; ++way) {
+    const Bitboard end = std::bit_floor(rays[way] & notOther);
+    if (end & position.own) flips |= rays[way] & ~(end | (end - 1));
   }
   return flips;
 }

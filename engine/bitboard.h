@@ -37,6 +37,13 @@ inline bool IsGameOver(const Position& position) {
 // empty squares counted for the winner (none to either side on a draw).
 int FinalScore(const Position& position);
 
+// Every square next to a disc of discs, not counting those discs.
+inline Bitboard Neighbours(Bitboard discs) {
+  constexpr Bitboard kNotFileA = 0xFEFEFEFEFEFEFEFEULL, kNotFileH = 0x7F7F7F7F7F7F7F7FULL;
+  const Bitboard sideways = discs | ((discs << 1) & kNotFileA) | ((discs >> 1) & kNotFileH);
+  return (sideways | (sideways << 8) | (sideways >> 8)) & ~discs;
+}
+
 // Removes and returns the lowest square of a non-empty set.
 inline int PopSquare(Bitboard& squares) {
   const int square = std::countr_zero(squares);

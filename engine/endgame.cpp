@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/bitboard.h"
+#include "engine/evaluation.h"
 #include "engine/move_order.h"
 
 namespace engine {
@@ -65,8 +66,10 @@ int EndgameSolver::SolveShallow(const Position& position, int alpha, int beta, i
   if (control_.Visit()) return alpha;
   const Bitboard empty = Empties(position);
   const Bitboard odd = OddQuadrants(empty);
-  const std::array<Bitboard, 4> groups{odd & kCorners, odd & ~kCorners, empty & ~odd & kCorners,
-                                       empty & ~odd & ~kCorners};
+  // Only a square next to an opponent disc can capture.
+  const Bitboard candidates = empty & Neighbours(position.other);
+  const std::array<Bitboard, 4> groups{candidates & odd & kCorners, candidates & odd & ~kCorners,
+                                       candidates & ~odd & kCorners, candidates & ~odd & ~kCorners};
   int best = -kMaxScore - 1;
   for (Bitboard group : groups) {
     while (group) {
@@ -92,6 +95,12 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
   if (control_.Visit()) return alpha;
   const Bitboard moves = LegalMoves(position);
   if (!moves) return SolveNoMove(position, alpha, beta);
+  // The opponent keeps its stable discs whatever happens, which caps the score; worth
+  // counting them only when all its discs being stable would cap it below the window.
+  if (kMaxScore - 2 * DiscCount(position.other) <= alpha) {
+    const int ceiling = kMaxScore - 2 * DiscCount(StableDiscs(AfterPass(position)));
+    if (ceiling <= alpha) return ceiling;
+  }
 
   int hashMove = kPass;
   if (const TableEntry* entry = table_.Find(position)) {
@@ -131,7 +140,8 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
                 .upper = best < beta ? best : kMaxScore,
                 .depth = std::int8_t(empties),
                 .move = std::int8_t(bestMove),
-                .exact = true});
+                .exact = true,
+                .generation = 0});
   return best;
 }
 

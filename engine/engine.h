@@ -39,8 +39,12 @@ class Searcher {
   int ChooseMove(const Position& position, int level, std::uint64_t seed,
                  const std::atomic<bool>& stop);
 
+  // The nodes the last ChooseMove visited (0 when it played without searching).
+  std::uint64_t NodesSearched() const { return nodesSearched_; }
+
  private:
   std::size_t tableBytes_;
+  std::uint64_t nodesSearched_ = 0;
   std::unique_ptr<TranspositionTable> table_;
 };
 

@@ -66,12 +66,6 @@ constexpr Bitboard ShiftLeft(Bitboard b) { return (b >> 1) & ~kFileH; }
 constexpr Bitboard ShiftDown(Bitboard b) { return b << 8; }
 constexpr Bitboard ShiftUp(Bitboard b) { return b >> 8; }
 
-// Every square next to a disc of discs.
-Bitboard Neighbours(Bitboard discs) {
-  const Bitboard sideways = discs | ShiftRight(discs) | ShiftLeft(discs);
-  return (sideways | ShiftDown(sideways) | ShiftUp(sideways)) & ~discs;
-}
-
 // Full lines in each of the four directions, as masks of the squares on them.
 struct FullLines {
   Bitboard rows = 0;

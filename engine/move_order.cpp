@@ -7,10 +7,19 @@ namespace {
 constexpr Bitboard kCorners = 0x8100000000000081ULL;
 constexpr int kFirst = -1000;
 
+// Weights of the fastest-first key, per square of the opponent's replies.
+constexpr int kReplyWeight = 4;        // each legal reply
+constexpr int kCornerReplyWeight = 4;  // each reply on a corner, on top
+constexpr int kOwnCornerBonus = 8;     // taking a corner ourselves
+constexpr int kFrontierWeight = 3;     // each empty square next to our discs after the move
+
 int FastestFirstKey(const Position& position, int square, Bitboard flips) {
-  const Bitboard replies = LegalMoves(AfterMove(position, square, flips));
-  const int cornerBonus = (SquareBit(square) & kCorners) ? 2 : 0;
-  return DiscCount(replies) + DiscCount(replies & kCorners) - cornerBonus;
+  const Position next = AfterMove(position, square, flips);
+  const Bitboard replies = LegalMoves(next);
+  const Bitboard frontier = Neighbours(next.other) & Empties(next);
+  const int cornerBonus = (SquareBit(square) & kCorners) ? kOwnCornerBonus : 0;
+  return kReplyWeight * DiscCount(replies) + kCornerReplyWeight * DiscCount(replies & kCorners) +
+         kFrontierWeight * DiscCount(frontier) - cornerBonus;
 }
 
 }  // namespace
@@ -20,14 +29,18 @@ MoveList::MoveList(const Position& position, Bitboard moves, int firstMove) {
     const int square = PopSquare(moves);
     const Bitboard flips = Flips(position, square);
     const int key = square == firstMove ? kFirst : FastestFirstKey(position, square, flips);
-    // Insertion sort: lists are short.
-    int slot = size_++;
-    while (slot > 0 && moves_[slot - 1].key > key) {
-      moves_[slot] = moves_[slot - 1];
-      --slot;
-    }
-    moves_[slot] = {.square = square, .flips = flips, .key = key};
+    Insert({.square = square, .flips = flips, .key = key});
   }
+}
+
+// Insertion sort: lists are short.
+void MoveList::Insert(const OrderedMove& move) {
+  int slot = size_++;
+  while (slot > 0 && moves_[slot - 1].key > move.key) {
+    moves_[slot] = moves_[slot - 1];
+    --slot;
+  }
+  moves_[slot] = move;
 }
 
 }  // namespace engine

@@ -15,9 +15,9 @@ struct OrderedMove {
 // The legal moves of a position, best-looking first.
 class MoveList {
  public:
-  // Fastest-first: the moves that leave the opponent fewest replies (a reply on a corner counts
-  // twice) come first; taking a corner ourselves counts as two replies fewer. firstMove, when
-  // legal, leads the list whatever its key.
+  // Fastest-first: the moves that leave the opponent fewest replies and least room (empty
+  // squares next to our discs) come first; replies on corners count double, and taking a corner
+  // ourselves counts as two replies fewer. firstMove, when legal, leads the list whatever its key.
   MoveList(const Position& position, Bitboard moves, int firstMove);
 
   const OrderedMove* begin() const { return moves_.data(); }
@@ -25,6 +25,8 @@ class MoveList {
   int size() const { return size_; }
 
  private:
+  void Insert(const OrderedMove& move);
+
   std::array<OrderedMove, kSquares> moves_;
   int size_ = 0;
 };

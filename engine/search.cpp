@@ -76,7 +76,8 @@ int MidgameSearch::Search(const Position& position, int depth, int alpha, int be
                 .upper = best < beta ? best : kScoreBound,
                 .depth = std::int8_t(depth),
                 .move = std::int8_t(bestMove),
-                .exact = false});
+                .exact = false,
+                .generation = 0});
   return best;
 }
 

@@ -37,6 +37,7 @@ Searcher::~Searcher() = default;
 
 int Searcher::ChooseMove(const Position& position, int level, std::uint64_t seed,
                          const std::atomic<bool>& stop) {
+  nodesSearched_ = 0;
   const Bitboard moves = LegalMoves(position);
   if (!moves) return kPass;
   const LevelSettings& settings = SettingsOf(level);
@@ -46,15 +47,19 @@ int Searcher::ChooseMove(const Position& position, int level, std::uint64_t seed
   }
 
   if (!table_) table_ = std::make_unique<TranspositionTable>(tableBytes_);
-  // A fresh table for every move: what a level plays must not depend on earlier searches.
-  table_->Clear();
+  // What a level plays must not depend on earlier searches: each starts with an empty table.
+  table_->NewSearch();
   SearchControl control(stop, settings.nodeBudget);
   const int empties = EmptyCount(position);
   const int depth = std::min(settings.depth, empties);
   const SearchResult heuristic = MidgameSearch(*table_, control).Run(position, depth);
-  if (empties > settings.exactEmpties || control.Aborted()) return heuristic.move;
-  const Solution exact = EndgameSolver(*table_, control).SolveRoot(position, heuristic.move);
-  return exact.complete ? exact.move : heuristic.move;
+  int move = heuristic.move;
+  if (empties <= settings.exactEmpties && !control.Aborted()) {
+    const Solution exact = EndgameSolver(*table_, control).SolveRoot(position, heuristic.move);
+    if (exact.complete) move = exact.move;
+  }
+  nodesSearched_ = control.Nodes();
+  return move;
 }
 
 }  // namespace engine

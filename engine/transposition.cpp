@@ -3,11 +3,27 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <new>
+#include <type_traits>
 
 namespace engine {
 
+static_assert(std::is_trivially_copyable_v<TableEntry>);
+
 TranspositionTable::TranspositionTable(std::size_t bytes)
-    : entries_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(TableEntry), 1))) {}
+    : size_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(TableEntry), 1))),
+      // Zeroed memory from calloc is mapped lazily by the system: an unused table costs nothing.
+      entries_(static_cast<TableEntry*>(std::calloc(size_, sizeof(TableEntry)))) {
+  if (!entries_) throw std::bad_alloc();
+}
+
+void TranspositionTable::NewSearch() {
+  if (++generation_ != 0) return;
+  // The counter went round: clear the table so that no old entry looks new.
+  std::memset(static_cast<void*>(entries_.get()), 0, size_ * sizeof(TableEntry));
+  generation_ = 1;
+}
 
 std::size_t TranspositionTable::Slot(const Position& position) const {
   // Mixes both boards with odd multipliers; the high bits of the product are well spread.
@@ -16,23 +32,24 @@ std::size_t TranspositionTable::Slot(const Position& position) const {
   hash ^= hash >> 29;
   hash *= 0xBF58476D1CE4E5B9ULL;
   hash ^= hash >> 32;
-  return std::size_t(hash) & (entries_.size() - 1);
+  return std::size_t(hash) & (size_ - 1);
 }
 
 const TableEntry* TranspositionTable::Find(const Position& position) const {
   const TableEntry& entry = entries_[Slot(position)];
-  if (entry.depth < 0 || entry.own != position.own || entry.other != position.other) {
+  if (entry.generation != generation_ || entry.own != position.own ||
+      entry.other != position.other) {
     return nullptr;
   }
   return &entry;
 }
 
-void TranspositionTable::Store(const TableEntry& entry) {
+void TranspositionTable::Store(TableEntry entry) {
+  entry.generation = generation_;
   TableEntry& slot = entries_[Slot({entry.own, entry.other})];
-  const bool samePosition = slot.own == entry.own && slot.other == entry.other;
-  if (samePosition || slot.depth <= entry.depth + 2) slot = entry;
+  const bool keep = slot.generation == generation_ && slot.depth > entry.depth + 2 &&
+                    (slot.own != entry.own || slot.other != entry.other);
+  if (!keep) slot = entry;
 }
-
-void TranspositionTable::Clear() { std::fill(entries_.begin(), entries_.end(), TableEntry{}); }
 
 }  // namespace engine

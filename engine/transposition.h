@@ -2,7 +2,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/engine.h"
 
@@ -10,32 +11,45 @@ namespace engine {
 
 // What a search learnt about a position: its score lies in [lower, upper] when searched to
 // depth, and move was the best move found (kPass when none). Heuristic and exact results
-// differ in `exact`; each search uses only bounds of its own kind.
+// differ in `exact`; each search uses only bounds of its own kind. An entry of all zero bits is
+// an unused slot.
 struct TableEntry {
-  Bitboard own = 0;
-  Bitboard other = 0;
-  std::int32_t lower = 0;
-  std::int32_t upper = 0;
-  std::int8_t depth = -1;  // -1: slot unused
-  std::int8_t move = kPass;
-  bool exact = false;
+  Bitboard own;
+  Bitboard other;
+  std::int32_t lower;
+  std::int32_t upper;
+  std::int8_t depth;
+  std::int8_t move;
+  bool exact;
+  std::uint8_t generation;  // of the search that stored it; 0 for an unused slot
 };
 
-// A fixed-size, always-replace-when-deeper hash table of search results, addressed by the full
-// position so that a stored result never belongs to another position.
+// A fixed-size hash table of search results, addressed by the full position so that a stored
+// result never belongs to another position. Its memory is taken from the system only as slots
+// are first written.
 class TranspositionTable {
  public:
   // Holds as many entries as fit in `bytes` (at least one, rounded down to a power of two).
   explicit TranspositionTable(std::size_t bytes);
 
+  // Forgets every entry, in constant time: entries of earlier searches are no longer found.
+  void NewSearch();
+
   const TableEntry* Find(const Position& position) const;
-  void Store(const TableEntry& entry);
-  void Clear();
+  // Stores entry (its generation is set here), replacing what its slot held unless that is a
+  // much deeper result of the same search about another position.
+  void Store(TableEntry entry);
 
  private:
+  struct FreeMemory {
+    void operator()(TableEntry* entries) const { std::free(entries); }
+  };
+
   std::size_t Slot(const Position& position) const;
 
-  std::vector<TableEntry> entries_;
+  std::size_t size_;
+  std::unique_ptr<TableEntry[], FreeMemory> entries_;
+  std::uint8_t generation_ = 1;
 };
 
 }  // namespace engine

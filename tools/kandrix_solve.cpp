@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// kandrix-solve: the exact result, or a level's move, for each position read from standard input.
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/endgame.h"
+#include "engine/engine.h"
+#include "engine/position_text.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kandrix-solve [--level N] [--seed S] [--threads N] < positions\n"
+    "\n"
+    "Each input line is one position: 64 characters for the squares a1, b1, ... h1, a2, ... h8\n"
+    "(X black, O white, - empty), a space, and X or O for the side to move. Each output line\n"
+    "holds the best move (such as g7, or pass), the final disc margin with perfect play for the\n"
+    "side to move (+18, -4, 0), the nodes searched and the milliseconds taken.\n"
+    "\n"
+    "  --level N    play the move level N (1-5) chooses instead; the line then holds the move,\n"
+    "               the nodes and the milliseconds\n"
+    "  --seed S     the seed of the level's choices (default 0)\n"
+    "  --threads N  solve N positions at a time (default 1); output stays in input order\n"
+    "  --help       show this text\n"
+    "\n"
+    "A malformed line ends the run after the lines before it, with its number and what is\n"
+    "wrong, and exit status 1.\n";
+
+constexpr std::size_t kTableBytes = std::size_t{64} << 20;
+constexpr int kMaxThreads = 64;
+
+struct Options {
+  std::optional<int> level;
+  std::uint64_t seed = 0;
+  int threads = 1;
+};
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text, Number lowest, Number highest) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < lowest || value > highest) return std::nullopt;
+  return value;
+}
+
+// Reads one option and its value into options; false after saying what is wrong.
+bool ReadOption(std::string_view option, const char* value, Options& options) {
+  const bool known = option == "--level" || option == "--seed" || option == "--threads";
+  if (!known || !value) {
+    std::fprintf(stderr,
+                 known ? "kandrix-solve: %s needs a value\n" : "kandrix-solve: unknown option %s\n",
+                 std::string(option).c_str());
+    return false;
+  }
+  if (option == "--seed") {
+    const auto seed = ParseNumber<std::uint64_t>(value, 0, ~std::uint64_t{0});
+    if (!seed) std::fprintf(stderr, "kandrix-solve: bad seed \"%s\"\n", value);
+    options.seed = seed.value_or(0);
+    return seed.has_value();
+  }
+  const bool level = option == "--level";
+  const auto number = level ? ParseNumber(value, engine::kMinLevel, engine::kMaxLevel)
+                            : ParseNumber(value, 1, kMaxThreads);
+  if (!number) {
+    std::fprintf(stderr, "kandrix-solve: bad %s \"%s\", expected %d..%d\n",
+                 std::string(option).c_str(), value, level ? engine::kMinLevel : 1,
+                 level ? engine::kMaxLevel : kMaxThreads);
+    return false;
+  }
+  (level ? options.level : options.threads) = *number;
+  return true;
+}
+
+// What became of one input line.
+struct Job {
+  engine::Position position;
+  std::string answer;
+};
+
+std::string Answer(const engine::Position& position, const Options& options) {
+  const auto start = std::chrono::steady_clock::now();
+  std::string answer;
+  if (options.level) {
+    engine::Searcher searcher(kTableBytes);
+    const std::atomic<bool> never{false};
+    const int move = searcher.ChooseMove(position, *options.level, options.seed, never);
+    answer = engine::SquareName(move) + ' ' + std::to_string(searcher.NodesSearched());
+  } else {
+    const engine::Solution solution = engine::SolveExactly(position, kTableBytes);
+    answer = engine::SquareName(solution.move) + ' ' + engine::ScoreText(solution.score) + ' ' +
+             std::to_string(solution.nodes);
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+  return answer + ' ' + std::to_string(ms);
+}
+
+// Answers every job, `threads` at a time, printing the answers in input order as they come.
+void AnswerAll(std::vector<Job>& jobs, const Options& options) {
+  std::atomic<std::size_t> next{0};
+  std::vector<std::atomic<bool>> done(jobs.size());
+  const auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      jobs[i].answer = Answer(jobs[i].position, options);
+      done[i].store(true, std::memory_order_release);
+      done[i].notify_all();
+    }
+  };
+  std::vector<std::jthread> workers;
+  if (options.threads == 1) {
+    work();
+  } else {
+    for (int i = 0; i < options.threads; ++i) workers.emplace_back(work);
+  }
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    done[i].wait(false, std::memory_order_acquire);
+    std::cout << jobs[i].answer << '\n' << std::flush;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; i += 2) {
+    if (std::string_view(argv[i]) == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (!ReadOption(argv[i], i + 1 < argc ? argv[i + 1] : nullptr, options)) {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+  }
+  // With one thread each line is answered as it is read; with more, the whole input first.
+  std::vector<Job> jobs;
+  std::string line;
+  for (long number = 1; std::getline(std::cin, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const engine::ParsedPosition parsed = engine::ParsePosition(line);
+    if (!parsed.error.empty()) {
+      AnswerAll(jobs, options);
+      std::fprintf(stderr, "kandrix-solve: line %ld: %s\n", number, parsed.error.c_str());
+      return 1;
+    }
+    jobs.push_back({.position = parsed.position, .answer = {}});
+    if (options.threads == 1) {
+      AnswerAll(jobs, options);
+      jobs.clear();
+    }
+  }
+  AnswerAll(jobs, options);
+  return 0;
+}
