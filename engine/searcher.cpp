@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+
 #include "engine/bitboard.h"
 #include "engine/endgame.h"
 #include "engine/engine.h"
@@ -10,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxTableBytes = std::size_t{64} << 20;
+constexpr int kFirstMoveDepth = 4;
+constexpr int kMaxDepth = 60;
 
 // A well-mixed number from the seed and the position, so that a level's random choices differ
 // from move to move but repeat for the same seed.
@@ -51,10 +55,12 @@ int Searcher::ChooseMove(const Position& position, int level, std::uint64_t seed
   table_->NewSearch();
   SearchControl control(stop, settings.nodeBudget);
   const int empties = EmptyCount(position);
-  const int depth = std::min(settings.depth, empties);
+  const bool solve = empties <= settings.exactEmpties;
+  // Before an exact solve a short search only has to find a good first move to try.
+  const int depth = std::min({settings.depth, empties, solve ? kFirstMoveDepth : kMaxDepth});
   const SearchResult heuristic = MidgameSearch(*table_, control).Run(position, depth);
   int move = heuristic.move;
-  if (empties <= settings.exactEmpties && !control.Aborted()) {
+  if (solve && !control.Aborted()) {
     const Solution exact = EndgameSolver(*table_, control).SolveRoot(position, heuristic.move);
     if (exact.complete) move = exact.move;
   }

@@ -76,7 +76,11 @@ bool ReadOption(std::string_view option, const char* value, Options& options) {
                  level ? engine::kMaxLevel : kMaxThreads);
     return false;
   }
-  (level ? options.level : options.threads) = *number;
+  if (level) {
+    options.level = *number;
+  } else {
+    options.threads = *number;
+  }
   return true;
 }
 

@@ -1,0 +1,51 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# kandrix-solve on positions whose answers can be checked by hand.
+#   kandrix_solve_test.sh path/to/kandrix-solve
+set -u
+solve=$1
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+x62=XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX
+x32=XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX
+o32=OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO
+# Black takes h8 and turns g8: a full board of black. White cannot take h8 and passes. With
+# no white disc the game is over, the empty square going to black. A full board half and half.
+input="$x62"'O- X
+'"$x62"'O- O
+'"$x62"'X- O
+'"$x32$o32"' X'
+expected='h8 +64
+pass -64
+pass -64
+pass 0'
+
+for threads in 1 2; do
+  output=$(printf '%s\n' "$input" | "$solve" --threads $threads) || fail "exit status with $threads threads"
+  echo "$output" | grep -Eqv '^([a-h][1-8]|pass) (\+[1-9][0-9]*|-[1-9][0-9]*|0) [0-9]+ [0-9]+$' &&
+    fail "a line out of format: $output"
+  [ "$(echo "$output" | cut -d' ' -f1,2)" = "$expected" ] || fail "answers with $threads threads: $output"
+done
+
+level=$(printf '%s\n' "$x62"'O- X' | "$solve" --level 3) || fail "exit status of --level"
+echo "$level" | grep -Eq '^h8 [0-9]+ [0-9]+$' || fail "--level answer: $level"
+
+# The second line is too short: the first is answered, the run stops at line 2 with status 1.
+printf '%s\n%s\n%s\n' "$x62"'O- X' "$x62"'O X' "$x62"'O- X' | "$solve" >out.txt 2>err.txt
+status=$?
+[ $status -eq 1 ] || fail "status $status after a malformed line"
+[ "$(cut -d' ' -f1 out.txt)" = "h8" ] || fail "answers before the malformed line: $(cat out.txt)"
+grep -q 'line 2:' err.txt || fail "no line number: $(cat err.txt)"
+
+printf '%s\n' "$x62"'O- Z' | "$solve" 2>err.txt >/dev/null && fail "side Z accepted"
+grep -q 'line 1:.*X or O' err.txt || fail "bad side not named: $(cat err.txt)"
+
+"$solve" --help | grep -q -- '--threads' || fail "--help"
+"$solve" --level 6 </dev/null 2>/dev/null && fail "--level 6 accepted"
+
+[ $failures -eq 0 ] && echo "all passed"
+exit $failures

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exact endgame solver and the heuristic search against plain searches that are correct at
+// a glance.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/bitboard.h"
+#include "engine/endgame.h"
+#include "engine/evaluation.h"
+#include "engine/position_text.h"
+#include "engine/search.h"
+#include "tests/engine/random_positions.h"
+#include "tests/engine/reference_search.h"
+
+namespace {
+
+using engine::Position;
+using random_positions::RandomGamePosition;
+
+constexpr std::size_t kTableBytes = std::size_t{1} << 20;
+const std::atomic<bool> kNeverStop{false};
+
+// The solver's move must reach the score it reports: the position after it solves, in a window
+// just around that score, to exactly its negation.
+void ExpectMoveReachesScore(const Position& position, const engine::Solution& solution, int score) {
+  if (engine::LegalMoves(position) == 0) {
+    EXPECT_EQ(solution.move, engine::kPass);
+    return;
+  }
+  ASSERT_NE(engine::LegalMoves(position) & engine::SquareBit(solution.move), 0u);
+  engine::TranspositionTable table(kTableBytes);
+  engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+  const Position next = engine::AfterMove(position, solution.move);
+  EXPECT_EQ(engine::EndgameSolver(table, control).Solve(next, -score - 1, -score + 1), -score)
+      << "move " << engine::SquareName(solution.move);
+}
+
+struct GameCase {
+  int empties;
+  int games;
+};
+
+// Positions of random games with up to 10 empty squares, where a full minimax is affordable.
+constexpr GameCase kMinimaxCases[] = {
+    {.empties = 1, .games = 20}, {.empties = 2, .games = 20}, {.empties = 3, .games = 20},
+    {.empties = 5, .games = 20}, {.empties = 7, .games = 12}, {.empties = 8, .games = 8},
+    {.empties = 9, .games = 4},  {.empties = 10, .games = 1},
+};
+
+TEST(Solver, AgreesWithFullMinimax) {
+  for (const GameCase& game : kMinimaxCases) {
+    for (int seed = 0; seed < game.games; ++seed) {
+      const Position position = RandomGamePosition(game.empties, std::uint64_t(seed));
+      SCOPED_TRACE(engine::PositionText(position, true));
+      const int expected = reference_search::Minimax(position);
+      const engine::Solution solution = engine::SolveExactly(position, kTableBytes);
+      EXPECT_EQ(solution.score, expected);
+      EXPECT_TRUE(solution.complete);
+      ExpectMoveReachesScore(position, solution, expected);
+    }
+  }
+}
+
+// Searched with a window, the solver answers the exact score inside it, and outside it a bound
+// on the crossed side that the exact score respects.
+TEST(Solver, WindowsGiveExactScoresOrSoundBounds) {
+  engine::TranspositionTable table(kTableBytes);
+  for (int empties : {4, 8, 10}) {
+    for (std::uint64_t seed = 0; seed < 4; ++seed) {
+      const Position position = RandomGamePosition(empties, 50 + seed);
+      SCOPED_TRACE(engine::PositionText(position, true));
+      const int exact = reference_search::ExactScore(position);
+      for (int offset : {-9, -2, -1, 0, 1, 2, 9}) {
+        const int alpha = exact + offset - 1, beta = exact + offset + 1;
+        table.NewSearch();
+        engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+        const int score = engine::EndgameSolver(table, control).Solve(position, alpha, beta);
+        if (exact <= alpha) {
+          EXPECT_LE(score, alpha);
+          EXPECT_GE(score, exact);
+        } else if (exact >= beta) {
+          EXPECT_GE(score, beta);
+          EXPECT_LE(score, exact);
+        } else {
+          EXPECT_EQ(score, exact);
+        }
+      }
+    }
+  }
+}
+
+// The evaluation's negamax to a fixed depth, as the heuristic search defines it: a pass costs
+// no depth, a finished game scores its result.
+int EvaluationMinimax(const Position& position, int depth) {
+  engine::Bitboard moves = engine::LegalMoves(position);
+  if (!moves) {
+    const Position passed = engine::AfterPass(position);
+    if (!engine::LegalMoves(passed)) return engine::TerminalScore(position);
+    return -EvaluationMinimax(passed, depth);
+  }
+  if (depth == 0) return engine::Evaluate(position);
+  int best = -engine::kScoreBound;
+  while (moves) {
+    best = std::max(
+        best, -EvaluationMinimax(engine::AfterMove(position, engine::PopSquare(moves)), depth - 1));
+  }
+  return best;
+}
+
+// Principal-variation windows, the table and move ordering prune the tree but never change the
+// value of the root, at any depth of the iteration.
+TEST(HeuristicSearch, AgreesWithPlainMinimaxOfTheEvaluation) {
+  engine::TranspositionTable table(kTableBytes);
+  for (int empties : {56, 44, 30, 12}) {
+    for (std::uint64_t seed = 0; seed < 3; ++seed) {
+      const Position position = RandomGamePosition(empties, 70 + seed);
+      for (int depth = 1; depth <= 4; ++depth) {
+        SCOPED_TRACE(engine::PositionText(position, true) + " depth " + std::to_string(depth));
+        table.NewSearch();
+        engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+        const engine::SearchResult result =
+            engine::MidgameSearch(table, control).Run(position, depth);
+        const int expected = EvaluationMinimax(position, depth);
+        EXPECT_EQ(result.score, expected);
+        EXPECT_EQ(-EvaluationMinimax(engine::AfterMove(position, result.move), depth - 1),
+                  expected);
+      }
+    }
+  }
+}
+
+}  // namespace
