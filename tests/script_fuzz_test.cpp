@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -132,9 +133,14 @@ TEST(ScriptFuzz, EveryLineRunsOrIsRefusedByNumber) {
         const std::string_view message = error.what();
         const std::string prefix = "line " + std::to_string(number) + ": ";
         ASSERT_TRUE(message.starts_with(prefix)) << message;
-        // The message quotes the line; what() ends at a NUL byte.
-        const bool cut = line.find('\0') != std::string::npos;
-        ASSERT_TRUE(cut || message.ends_with(": " + line)) << message;
+        // The message quotes the line, escaped: a plain one shows as it is.
+        const bool plain = std::all_of(line.begin(), line.end(), [](char c) {
+          return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+        });
+        ASSERT_TRUE(!plain || message.ends_with(": \"" + line + "\"")) << message;
+        ASSERT_TRUE(std::all_of(message.begin(), message.end(), [](char c) {
+          return c >= 0x20 && c < 0x7f;
+        })) << message;
         ++refused;
       }
     }

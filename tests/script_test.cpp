@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -101,6 +102,7 @@ TEST(Script, PlaysAMoveAndWritesWhatThePlayerSeesAndHears) {
 struct BadLine {
   const char* line;
   const char* reason;
+  const char* shown = nullptr;  // how the message quotes the line, when not as it is
 };
 
 class MalformedLine : public testing::TestWithParam<BadLine> {};
@@ -112,14 +114,15 @@ TEST_P(MalformedLine, StopsTheRunNamingTheLine) {
                                       std::string(bad.line) + "\nclick Button1\n");
   EXPECT_NE(message.find("line 5: "), std::string::npos) << message;
   EXPECT_NE(message.find(bad.reason), std::string::npos) << message;
-  EXPECT_NE(message.find(bad.line), std::string::npos) << message;
+  EXPECT_NE(message.find(bad.shown ? bad.shown : bad.line), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MalformedLine,
     testing::Values(BadLine{"jump 1 2", "unknown event"}, BadLine{"CLICK Button2", "unknown event"},
-                    BadLine{"\x01\x7f\xff", "unknown event"}, BadLine{"click", "missing"},
-                    BadLine{"click Button99", "no control"}, BadLine{"click Form1", "no control"},
+                    BadLine{"\x01\x7f\xff", "unknown event", R"("\x01\x7f\xff")"},
+                    BadLine{"click", "missing"}, BadLine{"click Button99", "no control"},
+                    BadLine{"click Form1", "no control"},
                     BadLine{"click Button2 now", "unexpected"},
                     BadLine{"select Button2 0", "not a radio group"},
                     BadLine{"select RadioGroup1 2", "outside 0..1"},
@@ -168,4 +171,42 @@ TEST(Script, WorkAreaAndSeedAcceptOnlyWellFormedNumbers) {
   for (const char* bad : {"", "-1", "abc", "1 ", "18446744073709551616", "0x10"}) {
     EXPECT_FALSE(script::ParseSeed(bad)) << bad;
   }
+}
+
+// However long a bad line is and whatever bytes it holds, the message quotes it once, escaped
+// so that a terminal shows it as it is, and cut short.
+TEST(Script, ABadLineIsQuotedOnceEscapedAndCutShort) {
+  struct Case {
+    std::string line;
+    std::string quoted;  // how the message ends
+  };
+  const Case cases[] = {
+      {"jump \"there\" \\ now", R"(: "jump \"there\" \\ now")"},
+      {"\x1b[2Jclear\tscreen\r", R"(: "\x1b[2Jclear\x09screen\x0d")"},
+      {"click " + std::string(1000000, '\x07'), R"(\x07\x07"...)"},
+      {std::string(1000000, 'w'), R"(wwww"...)"},
+  };
+  for (const Case& c : cases) {
+    const std::string message = ErrorOf(c.line + "\n");
+    EXPECT_TRUE(message.ends_with(c.quoted)) << message;
+    EXPECT_LT(message.size(), 500u) << message;
+    EXPECT_TRUE(std::all_of(message.begin(), message.end(), [](char byte) {
+      return byte >= 0x20 && byte < 0x7f;
+    })) << message;
+  }
+}
+
+// A long run keeps the most recent cues, oldest first, and counts them all.
+TEST(Script, KeepsTheMostRecentCuesAndCountsEveryOne) {
+  const std::string state = TempPath("many_cues.json");
+  std::string text = "click Button2\n";
+  for (std::size_t i = 0; i < script::KeptCues + 1; ++i) text += "press Button5\nrelease Button5\n";
+  ScriptRunner runner({100, 80});
+  RunScript(runner, text + "square 4 3\nstate " + state + "\n");
+  const json s = ReadJson(state);
+  std::filesystem::remove(state);
+  ASSERT_EQ(s["cues"].size(), script::KeptCues);
+  EXPECT_EQ(s["cueTotal"], script::KeptCues + 3);
+  EXPECT_EQ(s["cues"].front()["name"], "m1wave");  // the Start cue and two Hints have gone
+  EXPECT_EQ(s["cues"].back()["name"], "Blackwave");
 }

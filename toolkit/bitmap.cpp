@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
+
+#include "toolkit/whole_file.h"
 
 namespace toolkit {
 
@@ -45,11 +46,18 @@ void Bitmap::Draw(int left, int top, const Bitmap& source, const TRect& clip) {
   }
 }
 
-bool Bitmap::WritePng(const std::string& path) const {
-  if (IsEmpty()) return false;
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+namespace {
+
+// libpng reports an error by calling this, which must not return: it goes back to the setjmp
+// in WritePngRows. The message is dropped; the reason is told by the caller.
+void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnPngWarning(png_structp, png_const_charp) {}
+
+}  // namespace
+
+bool Bitmap::WritePngRows(std::FILE* file) const {
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
@@ -60,7 +68,7 @@ bool Bitmap::WritePng(const std::string& path) const {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file.get());
+  png_init_io(png, file);
   png_set_IHDR(png, info, png_uint_32(width_), png_uint_32(height_), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -76,6 +84,15 @@ bool Bitmap::WritePng(const std::string& path) const {
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
+}
+
+bool Bitmap::WritePng(const std::string& path, std::string* reason) const {
+  std::string why = "the picture is empty";
+  const bool written =
+      !IsEmpty() && WriteWholeFile(
+                        path, [this](std::FILE* file) { return WritePngRows(file); }, why);
+  if (!written && reason) *reason = why;
+  return written;
 }
 
 }  // namespace toolkit

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,10 +32,12 @@ class Bitmap {
   void Draw(int left, int top, const Bitmap& source, const TRect& clip);
 
   std::span<const TColor> Pixels() const { return pixels_; }
-  // Writes an 8-bit RGB PNG; false when the file cannot be written.
-  bool WritePng(const std::string& path) const;
+  // Writes an 8-bit RGB PNG, whole or not at all (see WriteWholeFile); false when the file
+  // cannot be written, with the reason in reason when one is asked for.
+  bool WritePng(const std::string& path, std::string* reason = nullptr) const;
 
  private:
+  bool WritePngRows(std::FILE* file) const;
   std::size_t Index(int x, int y) const {
     return std::size_t(y) * std::size_t(width_) + std::size_t(x);
   }

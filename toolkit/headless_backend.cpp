@@ -8,6 +8,17 @@ namespace toolkit {
 void HeadlessAudio::Play(std::string_view label, std::span<const std::uint8_t> wave,
                          unsigned flags) {
   requests_.push_back({std::string(label), flags, !wave.empty(), wave});
+  ++total_;
+  // The oldest are dropped in one go once twice the limit has piled up, so each request costs
+  // the same however long the run.
+  if (limit_ != 0 && requests_.size() >= 2 * limit_) {
+    requests_.erase(requests_.begin(), requests_.end() - std::ptrdiff_t(limit_));
+  }
+}
+
+std::span<const SoundRequest> HeadlessAudio::Requests() const {
+  const std::span<const SoundRequest> all(requests_);
+  return limit_ != 0 && all.size() > limit_ ? all.last(limit_) : all;
 }
 
 void HeadlessBackend::ShowWindow(const TRect& bounds, const std::string& caption,

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,14 +17,26 @@ struct SoundRequest {
   std::span<const std::uint8_t> wave;  // the bytes as handed over, where they lie
 };
 
+// Records the sound requests instead of playing them: all of them, or the most recent ones
+// when a limit is set.
 class HeadlessAudio : public AudioOut {
  public:
   void Play(std::string_view label, std::span<const std::uint8_t> wave, unsigned flags) override;
-  const std::vector<SoundRequest>& Requests() const { return requests_; }
-  void Clear() { requests_.clear(); }
+  // The requests kept, oldest first.
+  std::span<const SoundRequest> Requests() const;
+  // How many requests came since the last Clear, kept or not.
+  std::size_t Total() const { return total_; }
+  // From now on keeps only the most recent limit requests; 0 keeps every one.
+  void KeepAtMost(std::size_t limit) { limit_ = limit; }
+  void Clear() {
+    requests_.clear();
+    total_ = 0;
+  }
 
  private:
-  std::vector<SoundRequest> requests_;
+  std::vector<SoundRequest> requests_;  // the kept ones, and at most limit_ older ones
+  std::size_t limit_ = 0;
+  std::size_t total_ = 0;
 };
 
 // No display, no sound card: a work area given by its creator, the window's pixels kept in

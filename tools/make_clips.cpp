@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "toolkit/whole_file.h"
 
 namespace {
 
@@ -283,8 +285,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %zu bytes, expected %d\n", clip.file, image.size(), clip.bytes);
       return 1;
     }
-    std::ofstream(std::filesystem::path(argv[1]) / clip.file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+    const std::string path = (std::filesystem::path(argv[1]) / clip.file).string();
+    const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+    std::string reason;
+    if (!toolkit::WriteWholeFile(path, bytes, reason)) {
+      std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], path.c_str(), reason.c_str());
+      return 1;
+    }
   }
   return 0;
 }

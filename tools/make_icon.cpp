@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -81,8 +82,9 @@ int main(int argc, char** argv) {
                  kSmallestDrawn, kLargest);
     return 2;
   }
-  if (!icon->WritePng(argv[2])) {
-    std::fprintf(stderr, "kandrix-make-icon: cannot write %s\n", argv[2]);
+  std::string reason;
+  if (!icon->WritePng(argv[2], &reason)) {
+    std::fprintf(stderr, "kandrix-make-icon: cannot write %s: %s\n", argv[2], reason.c_str());
     return 1;
   }
   return 0;

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <istream>
 #include <vector>
 
 #include "toolkit/sound.h"
+#include "toolkit/whole_file.h"
 #include "view/palette.h"
 
 namespace script {
@@ -30,12 +30,36 @@ struct Line {
   std::vector<std::string_view> words;
 };
 
-[[noreturn]] void Fail(const Line& line, const std::string& why) {
-  throw ScriptError("line " + std::to_string(line.number) + ": " + why + ": " +
-                    std::string(line.text));
+// How much of a line, and of one of its words, an error message shows.
+constexpr std::size_t kShownLine = 80;
+constexpr std::size_t kShownWord = 32;
+
+// Text in double quotes as any terminal shows it: printable ASCII as it is, the quote and the
+// backslash escaped, every other byte as \xNN; cut after limit bytes, which "..." then says.
+std::string Quoted(std::string_view text, std::size_t limit = kShownWord) {
+  std::string quoted = "\"";
+  for (const char c : text.substr(0, limit)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      quoted += c;
+    } else {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02x", unsigned(byte));
+      quoted += escape;
+    }
+  }
+  quoted += '"';
+  if (text.size() > limit) quoted += "...";
+  return quoted;
 }
 
-std::string Quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+[[noreturn]] void Fail(const Line& line, const std::string& why) {
+  throw ScriptError("line " + std::to_string(line.number) + ": " + why + ": " +
+                    Quoted(line.text, kShownLine));
+}
 
 // The words of a line, without its comment.
 std::vector<std::string_view> Words(std::string_view line) {
@@ -131,17 +155,22 @@ void SquareEvent(const Line& line, Session& session) {
 
 void PngEvent(const Line& line, Session& session) {
   session.form.Present();
-  if (!session.form.Framebuffer().WritePng(std::string(line.words[1]))) {
-    Fail(line, "cannot write " + Quoted(line.words[1]));
+  const std::string path(line.words[1]);
+  std::string reason;
+  if (!session.form.Framebuffer().WritePng(path, &reason)) {
+    Fail(line, "cannot write " + Quoted(path, kShownLine) + ": " + reason);
   }
 }
 
 void StateEvent(const Line& line, Session& session) {
-  std::ofstream file{std::string(line.words[1])};
-  file << StateJson(session.form, session.audio)
-              .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-       << '\n';
-  if (!file.flush()) Fail(line, "cannot write " + Quoted(line.words[1]));
+  const std::string path(line.words[1]);
+  const std::string text = StateJson(session.form, session.audio)
+                               .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
+                           '\n';
+  std::string reason;
+  if (!toolkit::WriteWholeFile(path, text, reason)) {
+    Fail(line, "cannot write " + Quoted(path, kShownLine) + ": " + reason);
+  }
 }
 
 struct Event {
@@ -232,6 +261,7 @@ ScriptRunner::ScriptRunner(WorkArea area)
     : backend_({0, 0, area.width, area.height}),
       form_(std::make_unique<TForm1>(backend_)),
       user_(*form_) {
+  backend_.Audio().KeepAtMost(KeptCues);
   form_->Show();
 }
 
@@ -261,9 +291,13 @@ bool ScriptRunner::FinishComputerTurn() {
 }
 
 nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio) {
-  return {{"controls", ControlsJson(form)}, {"variables", VariablesJson(form)},
-          {"board", GridJson(form.Board)},  {"moveMap", GridJson(form.MoveMap)},
-          {"cues", CuesJson(audio)},        {"searching", form.ComputerThinking()},
+  return {{"controls", ControlsJson(form)},
+          {"variables", VariablesJson(form)},
+          {"board", GridJson(form.Board)},
+          {"moveMap", GridJson(form.MoveMap)},
+          {"cues", CuesJson(audio)},
+          {"cueTotal", audio.Total()},
+          {"searching", form.ComputerThinking()},
           {"opponent", OpponentJson(form)}};
 }
 

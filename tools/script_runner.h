@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -57,6 +58,10 @@ class ScriptRunner {
   std::unique_ptr<TForm1> form_;
   toolkit::PointerDriver user_;
 };
+
+// How many of the most recent cues a run keeps for "cues" in its state; "cueTotal" counts
+// every cue of the run.
+inline constexpr std::size_t KeptCues = 10000;
 
 // The state of the window as JSON, one section per function so more can be added.
 nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio);
