@@ -74,10 +74,13 @@ class SdlBackend : public Backend {
         audio_(OpenSdlAudio()),
         workAreaWatch_(window),
         wakeEvent_(SDL_RegisterEvents(1)) {}
+  // The window goes first, so that it leaves the screen at once. The sound output shuts its own
+  // part of SDL, or leaves it to end with the process when the device has stopped taking sound:
+  // SDL_Quit would wait for that device without end.
   ~SdlBackend() override {
-    audio_.reset();
     SDL_DestroyWindow(window_);
-    SDL_Quit();
+    audio_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
