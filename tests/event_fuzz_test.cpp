@@ -67,13 +67,18 @@ TEST(EventFuzz, RandomSequencesKeepEveryInvariant) {
                         std::chrono::seconds(Setting("KANDRIX_FUZZ_SECONDS", 3600));
   std::map<std::string, int> cues;
   std::uint64_t seed = first;
+  std::size_t played = 0;
+  const auto started = std::chrono::steady_clock::now();
   for (; seed < first + seeds && std::chrono::steady_clock::now() < deadline; ++seed) {
     if (campaign) std::cerr << "seed " << seed << std::endl;
-    const fuzz::Played played = fuzz::Explore(seed, events);
-    if (played.broken) FAIL() << Failure(seed, played);
-    for (const std::string& cue : played.cues) ++cues[cue];
+    const fuzz::Played sequence = fuzz::Explore(seed, events);
+    if (sequence.broken) FAIL() << Failure(seed, sequence);
+    played += sequence.events.size();
+    for (const std::string& cue : sequence.cues) ++cues[cue];
   }
-  std::cerr << "event fuzzing: seeds " << first << ".." << seed - 1 << ", " << cues["winwave"]
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  std::cerr << "event fuzzing: seeds " << first << ".." << seed - 1 << ", " << played
+            << " events in " << took.count() << " s, " << cues["winwave"]
             << " games ended or windows closed, " << cues["Blackwave"] + cues["Whitewave"]
             << " moves, " << cues["m0wave"] << " passes or switches, " << cues["m2wave"]
             << " undos\n";

@@ -1,0 +1,76 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A long event-fuzzing campaign for developers; CI runs only the short fixed set of seeds.
+# One test process per core, each on its own stretch of seeds, round after round, until the
+# events wanted have been played or a sequence breaks an invariant. Progress is kept in
+# STATE_DIR: `next-seed` (where the campaign resumes), `events` (played so far), `rounds` (one
+# line per stretch: seeds, events, seconds) and the log of any stretch that failed, which holds
+# the seed and the shortest failing sequence to replay.
+#   tests/fuzz/campaign.sh TESTS_BINARY STATE_DIR [EVENTS [FIRST_SEED]]
+# For instance ten million events on the sanitizer build, in the background, at low priority:
+#   cmake -S . -B build-asan -DKANDRIX_SANITIZE=ON && cmake --build build-asan --target kandrix_tests
+#   nice -n 19 tests/fuzz/campaign.sh build-asan/tests/kandrix_tests fuzz-campaign 10000000 &
+# The same command again resumes where the campaign stopped; FIRST_SEED starts elsewhere.
+# KANDRIX_FUZZ_STRETCH sets the seeds per process and round (200), KANDRIX_FUZZ_JOBS the
+# number of processes (one per core).
+set -u
+if [ $# -lt 2 ]; then
+  echo "usage: $0 TESTS_BINARY STATE_DIR [EVENTS [FIRST_SEED]]" >&2
+  exit 2
+fi
+TESTS=$1
+STATE=$2
+WANTED=${3:-10000000}
+JOBS=${KANDRIX_FUZZ_JOBS:-$(nproc)}
+STRETCH=${KANDRIX_FUZZ_STRETCH:-200}
+
+mkdir -p "$STATE" || exit 1
+if [ $# -ge 4 ]; then
+  NEXT=$4
+elif [ -s "$STATE/next-seed" ]; then
+  NEXT=$(cat "$STATE/next-seed")
+else
+  NEXT=1
+fi
+PLAYED=$(cat "$STATE/events" 2>/dev/null || echo 0)
+
+# The events and seconds the test reports on its summary line, e.g.
+# "event fuzzing: seeds 1..200, 61234 events in 95.2 s, ...".
+summary() { sed -n 's/^event fuzzing: seeds \([0-9.]*\), \([0-9]*\) events in \([0-9.e+-]*\) s.*/\1 \2 \3/p' "$1"; }
+
+while [ "$PLAYED" -lt "$WANTED" ]; do
+  pids=
+  job=0
+  while [ "$job" -lt "$JOBS" ]; do
+    first=$((NEXT + job * STRETCH))
+    KANDRIX_FUZZ_SEEDS=$STRETCH KANDRIX_FUZZ_FIRST_SEED=$first \
+      "$TESTS" --gtest_filter='EventFuzz.RandomSequences*' >"$STATE/stretch-$first.log" 2>&1 &
+    pids="$pids $!"
+    job=$((job + 1))
+  done
+  failed=
+  round=0
+  job=0
+  for pid in $pids; do
+    first=$((NEXT + job * STRETCH))
+    job=$((job + 1))
+    if wait "$pid"; then
+      line=$(summary "$STATE/stretch-$first.log")
+      echo "$line" >>"$STATE/rounds"
+      round=$((round + $(echo "$line" | cut -d' ' -f2)))
+      rm -f "$STATE/stretch-$first.log"
+    else
+      failed="$failed $STATE/stretch-$first.log"
+    fi
+  done
+  if [ -n "$failed" ]; then
+    echo "fuzz campaign: a sequence failed, see$failed; the same command runs the round again" >&2
+    exit 1
+  fi
+  PLAYED=$((PLAYED + round))
+  NEXT=$((NEXT + JOBS * STRETCH))
+  echo "$NEXT" >"$STATE/next-seed"
+  echo "$PLAYED" >"$STATE/events"
+  echo "fuzz campaign: $PLAYED events, next seed $NEXT"
+done
+echo "fuzz campaign: done, $PLAYED events played clean; seeds up to $((NEXT - 1))"
