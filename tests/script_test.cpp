@@ -201,7 +201,7 @@ TEST(Script, KeepsTheMostRecentCuesAndCountsEveryOne) {
   const std::string state = TempPath("many_cues.json");
   std::string text = "click Button2\n";
   for (std::size_t i = 0; i < script::KeptCues + 1; ++i) text += "press Button5\nrelease Button5\n";
-  ScriptRunner runner({100, 80});
+  ScriptRunner runner({320, 240});
   RunScript(runner, text + "square 4 3\nstate " + state + "\n");
   const json s = ReadJson(state);
   std::filesystem::remove(state);
