@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "toolkit/application.h"
 #include "toolkit/guarded_main.h"
+#include "toolkit/sdl/sdl_audio.h"
 #include "toolkit/sdl/sdl_backend.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
@@ -15,7 +17,7 @@ constexpr const char* kTitle = "Vel-Kandrix";
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  return toolkit::RunGuarded("kandrix", [argc, argv] {
+  const int status = toolkit::RunGuarded("kandrix", [argc, argv] {
     // The command line is answered before any window opens.
     const std::vector<const char*> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLine command = ReadCommandLine(args, KANDRIX_VERSION);
@@ -38,4 +40,10 @@ int main(int argc, char* argv[]) {
     Application.Run();
     return 0;
   });
+  if (toolkit::SoundDeviceLeftStalled()) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+  }
+  return status;
 }

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -24,6 +25,8 @@ namespace toolkit {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+std::atomic<bool> leftStalled = false;
 using std::chrono::milliseconds;
 
 constexpr int kPreferredRate = 8000;      // the rate of the game's clips; the device may differ
@@ -208,6 +211,7 @@ SdlAudio::~SdlAudio() {
     // The device's thread is stuck in a write the device no longer takes; the closer waits for
     // it and goes with the process, and SDL's audio is left as it is.
     closer_.detach();
+    leftStalled = true;
   }
 }
 
@@ -281,5 +285,7 @@ void SdlAudio::WaitUntilHeard(std::unique_lock<std::mutex>& lock, const Wave& wa
 }  // namespace
 
 std::unique_ptr<AudioOut> OpenSdlAudio() { return std::make_unique<SdlAudio>(); }
+
+bool SoundDeviceLeftStalled() { return leftStalled; }
 
 }  // namespace toolkit
