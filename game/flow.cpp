@@ -96,6 +96,7 @@ void TForm1::EndGame() {
   Button5->SetEnabled(false);
   Button6->SetEnabled(false);
   Image1->SetEnabled(false);
+  PlaceBoardCursor();  // a board that takes no moves shows no cursor
   Action4Execute();
 }
 

@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/headless_backend.h"
+#include "toolkit/keys.h"
 #include "toolkit/pointer_driver.h"
 #include "ui/form1.h"
 
@@ -34,6 +36,13 @@ class GameFixture {
     form->MouseDown(toolkit::mbLeft, board.Left + x, board.Top + y);
     form->MouseUp(toolkit::mbLeft, board.Left + x, board.Top + y);
   }
+  // Presses and lets go a key written as "Return" or "Ctrl+Z"; KeyDown and KeyUp do each half.
+  void Key(std::string_view text) {
+    KeyDown(text);
+    KeyUp(text);
+  }
+  void KeyDown(std::string_view text) { form->KeyDown(*toolkit::ParseKey(text)); }
+  void KeyUp(std::string_view text) { form->KeyUp(*toolkit::ParseKey(text)); }
   // The cue names requested so far, in order.
   std::vector<std::string> Cues() {
     std::vector<std::string> names;

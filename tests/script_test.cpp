@@ -137,11 +137,49 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"release Button5 mbRight", "unexpected"}, BadLine{"png", "missing"},
                     BadLine{"state a b", "unexpected"},
                     BadLine{"png /nonexistent/dir/window.png", "cannot write"},
-                    BadLine{"state /nonexistent/dir/state.json", "cannot write"}),
+                    BadLine{"state /nonexistent/dir/state.json", "cannot write"},
+                    BadLine{"key", "missing"}, BadLine{"keydown Meta+X", "not a key"},
+                    BadLine{"keyup A+B", "not a key"}, BadLine{"close now", "unexpected"},
+                    BadLine{"focuslost Button4", "unexpected"}),
     [](const auto& info) {
       const std::string name = CaseName(info.param.line);
       return name.empty() ? "Unprintable" : name;
     });
+
+// Keys, the lost focus and the desktop's close request, with the cursor and the focus in the
+// state.
+TEST(Script, KeysDriveTheGameAndTheStateShowsTheCursorAndTheFocus) {
+  const std::string settings = TempPath("keys_settings.json"), held = TempPath("keys_held.json"),
+                    played = TempPath("keys_played.json");
+  ScriptRunner runner({1024, 738});
+  RunScript(runner, "key Tab\nkey Tab\nkey Down\nstate " + settings +
+                        "\n"
+                        "key Return\nkey Up\nkey up\nkeydown H\nstate " +
+                        held +
+                        "\n"
+                        "focuslost\nkeyup H\nkey Keypad Enter\nkey Ctrl+Z\nkey Left\nstate " +
+                        played + "\nclose\n");
+
+  const json s = ReadJson(settings);
+  EXPECT_EQ(s["focus"], "RadioGroup2");
+  EXPECT_EQ(s["cursor"], nullptr);
+  EXPECT_EQ(s["controls"]["RadioGroup2"]["itemIndex"], 1);
+
+  const json h = ReadJson(held);
+  EXPECT_EQ(h["focus"], nullptr);
+  EXPECT_EQ(h["cursor"], json({4, 3}));
+  EXPECT_EQ(h["cues"].back()["name"], "m1wave");
+
+  const json p = ReadJson(played);
+  EXPECT_EQ(p["cursor"], json({3, 3}));
+  std::vector<std::string> cues;
+  for (const json& cue : p["cues"]) cues.push_back(cue["name"]);
+  EXPECT_EQ(cues, (std::vector<std::string>{"win1wave", "m1wave", "Blackwave", "m2wave"}));
+  EXPECT_EQ(p["board"][3][2], 2);  // (4, 3) empty again after Undo
+
+  EXPECT_TRUE(runner.Form().Closed());
+  EXPECT_EQ(runner.Audio().Requests().back().label, "winwave");
+}
 
 TEST(Script, EventsAfterEndAreRefused) {
   ScriptRunner runner({1024, 738});

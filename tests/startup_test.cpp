@@ -162,4 +162,19 @@ TEST(Startup, EndPlaysItsClipToTheEndThenCloses) {
   EXPECT_TRUE(game.form->Closed());
 }
 
+// Alt+F4, a task bar's Close or logging out: End runs, clip and all, whatever the state.
+TEST(Startup, ACloseRequestFromTheDesktopRunsEnd) {
+  for (const bool started : {false, true}) {
+    GameFixture game;
+    if (started) game.Start();
+    game.backend.Audio().Clear();
+    game.form->CloseRequest();
+    ASSERT_EQ(game.Cues(), std::vector<std::string>{"winwave"}) << started;
+    EXPECT_EQ(game.backend.Audio().Requests()[0].flags & toolkit::SND_ASYNC, 0u);
+    EXPECT_TRUE(game.form->Closed());
+    game.form->CloseRequest();
+    EXPECT_EQ(game.Cues().size(), 1u);
+  }
+}
+
 }  // namespace

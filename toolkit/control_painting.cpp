@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The looks of the controls: the classic desktop's 3-D bevels, etched frames and radio marks.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -83,6 +84,23 @@ TColor MarkColour(char code, bool selected) {
   }
 }
 
+// The dotted focus frame: every other pixel of the rectangle's outline, counted from its
+// top-left corner, in the text colour.
+void DrawFocusFrame(Bitmap& surface, const TRect& r) {
+  if (r.Width() < 2 || r.Height() < 2) return;
+  const auto dot = [&surface, &r](int x, int y) {
+    if ((x - r.Left + y - r.Top) % 2 == 0) surface.SetPixel(x, y, clWindowText);
+  };
+  for (int x = r.Left; x < r.Right; ++x) {
+    dot(x, r.Top);
+    dot(x, r.Bottom - 1);
+  }
+  for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+    dot(r.Left, y);
+    dot(r.Right - 1, y);
+  }
+}
+
 void DrawRadioMark(Bitmap& surface, int left, int top, bool selected) {
   for (int y = 0; y < kMarkSize; ++y) {
     for (int x = 0; x < kMarkSize; ++x) {
@@ -113,6 +131,8 @@ void TButton::Paint(TCanvas& canvas) const {
   // A held button's caption sinks with its face.
   const TRect box = down ? Bounds(1, 1, whole.Width(), whole.Height()) : whole;
   WriteCentred(canvas, box, Caption(), CaptionColour(*this));
+  constexpr int kFocusInset = 4;
+  if (ShowsFocusFrame()) DrawFocusFrame(surface, Inset(whole, kFocusInset));
 }
 
 void TLabel::Paint(TCanvas& canvas) const {
@@ -160,7 +180,14 @@ void TRadioGroup::Paint(TCanvas& canvas) const {
     DrawRadioMark(surface, item.Left, item.Top + (item.Height() - kMarkSize) / 2, i == ItemIndex);
     const std::string_view text = Items[std::size_t(i)];
     const int textTop = item.Top + (item.Height() - canvas.TextHeight(text)) / 2;
-    WriteText(canvas, item.Left + kMarkSize + kMarkGap, textTop, text, CaptionColour(*this));
+    const int textLeft = item.Left + kMarkSize + kMarkGap;
+    WriteText(canvas, textLeft, textTop, text, CaptionColour(*this));
+    // The focus frame surrounds the text of the selected item, or of the first while none is.
+    if (ShowsFocusFrame() && i == std::max(ItemIndex, 0)) {
+      const TRect textBox =
+          Bounds(textLeft, textTop, canvas.TextWidth(text), canvas.TextHeight(text));
+      DrawFocusFrame(surface, Inset(textBox, -1));
+    }
   }
 }
 

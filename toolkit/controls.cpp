@@ -2,6 +2,7 @@
 #include "toolkit/controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/form.h"
 
@@ -27,6 +28,20 @@ const TForm* TControl::Form() const {
   const TControl* control = this;
   while (control->parent_) control = control->parent_;
   return dynamic_cast<const TForm*>(control);
+}
+
+TForm* TControl::Form() { return const_cast<TForm*>(std::as_const(*this).Form()); }
+
+bool TControl::TakesInput() const {
+  for (const TControl* c = this; c; c = c->parent_) {
+    if (!c->enabled_ || !c->visible_) return false;
+  }
+  return true;
+}
+
+bool TControl::ShowsFocusFrame() const {
+  const TForm* form = Form();
+  return form && form->FocusFrameShown() && form->ActiveControl() == this;
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -74,6 +89,8 @@ void TControl::Click(int, int) {
   if (OnClick) OnClick();
 }
 
+bool TControl::HandleKey(const TKey&) { return false; }
+
 void TControl::TakeChanges(DirtyRegion& changes) {
   if (!LookChanged()) return;
   if (face_.Width() != width_ || face_.Height() != height_) face_ = Bitmap(width_, height_);
@@ -87,8 +104,8 @@ void TControl::TakeChanges(DirtyRegion& changes) {
 const Bitmap* TControl::Appearance() const { return face_.IsEmpty() ? nullptr : &face_; }
 
 bool TControl::LookChanged() {
-  return Remember(painted_,
-                  Look{width_, height_, colour_, enabled_, caption_, Font.Handle(), Font.Color()});
+  return Remember(painted_, Look{width_, height_, colour_, enabled_, caption_, Font.Handle(),
+                                 Font.Color(), ShowsFocusFrame()});
 }
 
 bool TButton::LookChanged() {
@@ -98,7 +115,14 @@ bool TButton::LookChanged() {
 
 bool TButton::IsDown() const {
   const TForm* form = Form();
-  return form && form->HeldDown() == this;
+  return form && (form->HeldDown() == this || form->KeyHeld() == this);
+}
+
+// The space bar holds a focused button down; letting it go clicks the button.
+bool TButton::HandleKey(const TKey& key) {
+  if (!key.Is("Space")) return false;
+  if (TForm* form = Form(); form && !key.repeat) form->HoldWithKey(*this, key.name, true);
+  return true;
 }
 
 bool TPanel::LookChanged() {
@@ -126,13 +150,27 @@ TRect TRadioGroup::ItemRect(int index) const {
 
 void TRadioGroup::Click(int x, int y) {
   for (int i = 0; i < int(Items.size()); ++i) {
-    if (!ItemRect(i).Contains(x, y)) continue;
-    if (i != ItemIndex) {
-      ItemIndex = i;
-      if (OnClick) OnClick();
-    }
-    return;
+    if (ItemRect(i).Contains(x, y)) return Choose(i);
   }
+}
+
+bool TRadioGroup::HandleKey(const TKey& key) {
+  const bool next = key.Is("Down") || key.Is("Right");
+  const bool previous = key.Is("Up") || key.Is("Left");
+  const int count = int(Items.size());
+  if ((!next && !previous) || count == 0) return false;
+  if (ItemIndex < 0 || ItemIndex >= count) {
+    Choose(next ? 0 : count - 1);
+  } else {
+    Choose((ItemIndex + (next ? 1 : count - 1)) % count);
+  }
+  return true;
+}
+
+void TRadioGroup::Choose(int index) {
+  if (index == ItemIndex) return;
+  ItemIndex = index;
+  if (OnClick) OnClick();
 }
 
 bool TRadioGroup::LookChanged() {

@@ -12,6 +12,7 @@
 #include "toolkit/dirty_region.h"
 #include "toolkit/font.h"
 #include "toolkit/geometry.h"
+#include "toolkit/keys.h"
 
 namespace toolkit {
 
@@ -47,6 +48,7 @@ class TControl {
   void BringToFront();
   // The window this control belongs to, or nullptr while it belongs to none.
   const TForm* Form() const;
+  TForm* Form();
 
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -74,6 +76,11 @@ class TControl {
   void Hide() { SetVisible(false); }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // Whether the user can reach the control: it and every control it lies on are shown and
+  // enabled.
+  bool TakesInput() const;
+  // Whether the control can have the keyboard focus: it has a tab stop and takes input.
+  bool TakesFocus() const { return TabStop && TakesInput(); }
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption) { caption_ = std::move(caption); }
@@ -90,6 +97,8 @@ class TControl {
 
   // A click of the user at (x, y) in this control's coordinates.
   virtual void Click(int x, int y);
+  // A key pressed while the control has the focus; true when the control has used it.
+  virtual bool HandleKey(const TKey& key);
   // Brings what the control shows up to date and adds to changes the parts of it, in its own
   // coordinates, that look different since the last call. The window calls it before it
   // composes a frame.
@@ -101,6 +110,9 @@ class TControl {
  protected:
   // Paints the control's look on a canvas of its size that carries the control's font.
   virtual void Paint(TCanvas& canvas) const;
+  // Whether the control is to show the focus frame: it has the focus, and the keyboard has moved
+  // the focus in its window.
+  bool ShowsFocusFrame() const;
   // Whether the state the look is painted from differs from the one last painted, which it
   // then remembers. Kinds whose look depends on more than the common state extend it.
   virtual bool LookChanged();
@@ -117,6 +129,7 @@ class TControl {
     std::string caption;
     TLogFont font;
     TColor fontColour = 0;
+    bool focusFrame = false;
     bool operator==(const Look&) const = default;
   };
 
@@ -139,10 +152,12 @@ class TControl {
   TRect shown_;
 };
 
-// A push button: a raised face with its caption centred, sunken while the user holds it down.
+// A push button: a raised face with its caption centred, sunken while the user holds it down
+// with the mouse or, when it has the focus, with the space bar.
 class TButton : public TControl {
  public:
   using TControl::TControl;
+  bool HandleKey(const TKey& key) override;
 
  protected:
   void Paint(TCanvas& canvas) const override;
@@ -179,7 +194,9 @@ class TPanel : public TControl {
 };
 
 // A framed group of radio items. Writing Items keeps ItemIndex and raises no OnClick;
-// a user's click on an item selects it and raises OnClick when the selection changes.
+// a user's click on an item selects it and raises OnClick when the selection changes. With the
+// focus, the arrow keys select the next item (Down, Right) or the previous one (Up, Left), round
+// from the last to the first, as a click on that item would.
 class TRadioGroup : public TControl {
  public:
   using TControl::TControl;
@@ -189,6 +206,7 @@ class TRadioGroup : public TControl {
   // Where item i lies, in this control's coordinates; empty for no such item.
   TRect ItemRect(int index) const;
   void Click(int x, int y) override;
+  bool HandleKey(const TKey& key) override;
 
  protected:
   void Paint(TCanvas& canvas) const override;
@@ -196,6 +214,7 @@ class TRadioGroup : public TControl {
 
  private:
   int TitleHeight() const;
+  void Choose(int index);
   std::vector<std::string> paintedItems_;
   std::pair<int, int> paintedChoice_;  // ItemIndex and Columns
 };

@@ -49,13 +49,6 @@ void ComposeTree(const TControl& control, TPoint origin, const TRect& clip, Bitm
   }
 }
 
-bool TakesInput(const TControl& control) {
-  for (const TControl* c = &control; c; c = c->Parent()) {
-    if (!c->Enabled() || !c->Visible()) return false;
-  }
-  return true;
-}
-
 TControl* Find(TControl& control, std::string_view name) {
   if (control.Name() == name) return &control;
   for (const auto& child : control.Children()) {
@@ -114,11 +107,13 @@ void TForm::MouseMove(int x, int y) {
 }
 
 void TForm::MouseDown(TMouseButton button, int x, int y) {
+  if (keyHold_.control) EndKeyHold(false);
   // A press always follows a pointer move to where it happens.
   if (pointer_ != TPoint{x, y}) PointerTo(x, y);
   // While one button holds the pointer, the others are not heard.
   TControl* target = grabbed_ ? nullptr : ControlAt(x, y);
   if (target) {
+    if (target->TakesFocus()) activeControl_ = target;
     grabbed_ = target;
     grabbedButton_ = button;
     const TRect r = target->WindowRect();
@@ -142,7 +137,7 @@ void TForm::PointerLeft() {
 void TForm::PointerTo(int x, int y) {
   pointer_ = {x, y};
   TControl* target = grabbed_ ? grabbed_ : ControlAt(x, y);
-  if (target && target->OnMouseMove && TakesInput(*target)) {
+  if (target && target->OnMouseMove && target->TakesInput()) {
     const TRect r = target->WindowRect();
     target->OnMouseMove(x - r.Left, y - r.Top);
   }

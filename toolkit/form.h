@@ -9,6 +9,7 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/controls.h"
 #include "toolkit/dirty_region.h"
+#include "toolkit/keys.h"
 
 namespace toolkit {
 
@@ -16,6 +17,11 @@ namespace toolkit {
 // press to its release, and after every handled event repaints in its framebuffer only what
 // changed (where controls moved, appeared, went or changed their look, and what image canvases
 // drew) and hands the backend those parts.
+//
+// Keys go first to OnKeyDown; what it leaves goes to the window's own keys (Tab and Shift+Tab
+// move the focus through the controls with a tab stop, in tab order) and then to the focused
+// control. The focused control shows a dotted focus frame once the keyboard has moved the focus;
+// until then nothing on screen tells the keyboard is there.
 class TForm : public TControl {
  public:
   explicit TForm(Backend& backend, std::string name = "Form1");
@@ -40,6 +46,33 @@ class TForm : public TControl {
   // Raised when the window's size changes: when it is first placed, and when it follows the
   // work area.
   std::function<void()> OnResize;
+  void KeyDown(const TKey& key);
+  void KeyUp(const TKey& key);
+  void FocusLost();     // the window lost the keyboard: keys held down are let go
+  void CloseRequest();  // the desktop asks the window to close
+
+  // The window hears each key pressed first; it answers true when it has handled the key.
+  std::function<bool(const TKey& key)> OnKeyDown;
+  // What a close request from the desktop runs; without it the window just closes.
+  std::function<void()> OnCloseRequest;
+
+  // The control with the keyboard focus, or nullptr: it must still take the focus (see
+  // TControl::TakesFocus) to have it. A click on such a control gives it the focus too.
+  TControl* ActiveControl() const;
+  void SetActiveControl(TControl* control);
+  // Moves the focus to the next control in tab order (or back), round from the last to the
+  // first; false when no control takes the focus.
+  bool SelectNext(bool forward);
+  bool FocusFrameShown() const { return focusFrameShown_; }
+  // Holds a control down with a key as the left mouse button would: it looks pressed and hears
+  // OnMouseDown, and when the key is let go OnMouseUp, then a click if asked for. Any other key,
+  // a mouse press or the loss of the focus lets it go without the click. False, doing nothing,
+  // while the control takes no input or something else holds a control.
+  bool HoldWithKey(TControl& control, std::string_view key, bool clickOnRelease);
+  // The control a key holds down, or nullptr.
+  const TControl* KeyHeld() const { return keyHold_.control; }
+  // Clicks a control as a key press does, when it takes input; whether it did.
+  bool PressWithKey(TControl& control);
 
   // The control that takes the pointer at (x, y), or nullptr: the topmost control showing
   // there that is enabled. Disabled controls, with their children, let the pointer through.
@@ -60,6 +93,15 @@ class TForm : public TControl {
   void ReleaseGrab(int x, int y, bool click);
   void CollectDamage(TControl& control, TPoint origin, const TRect& clip, bool showing);
   void Compose(const TRect& area);
+  bool WindowKey(const TKey& key);
+  void EndKeyHold(bool click);
+
+  // A control held down with a key.
+  struct KeyHold {
+    TControl* control = nullptr;
+    std::string key;
+    bool clickOnRelease = false;
+  };
 
   Backend& backend_;
   Bitmap framebuffer_;  // the frame last handed to the backend
@@ -72,6 +114,9 @@ class TForm : public TControl {
   TPoint pointer_{-1, -1};
   TControl* grabbed_ = nullptr;
   TMouseButton grabbedButton_ = mbLeft;
+  TControl* activeControl_ = nullptr;
+  bool focusFrameShown_ = false;
+  KeyHold keyHold_;
 };
 
 }  // namespace toolkit

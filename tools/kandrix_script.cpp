@@ -2,6 +2,22 @@
 // kandrix-script: plays the game on a headless window from a script of user events. The seed
 // feeds the random generator and the computer opponent's play.
 //   kandrix-script --work-area WxH [--seed N] < events
+// One event a line; '#' starts a comment. Events:
+//   click NAME         press and release the left button on the centre of control NAME
+//   select NAME I      click item I (from 0) of radio group NAME
+//   press NAME         press the left button on control NAME; release NAME lets it go
+//   hover X Y          move the pointer to (X, Y) on the board image
+//   square X Y         click the centre of square (X, Y), both 1..8
+//   key KEY            press and let go a key; keydown KEY and keyup KEY do each half. KEY is
+//                      SDL's name of the key (Return, Escape, Space, Tab, Left, F2, H, Keypad
+//                      Enter …, any case) after modifiers written Ctrl+, Shift+ or Alt+:
+//                      key Ctrl+Z, key Shift+Tab
+//   focuslost          the window loses the keyboard focus
+//   close              the desktop asks the window to close (Alt+F4, a task bar's Close)
+//   png FILE           write the window's picture
+//   state FILE         write the state as JSON: controls, variables, board, moveMap, cursor
+//                      ([x, y] of the keyboard's square cursor, or null while hidden), focus
+//                      (the focused control's name, or null) and the cues asked for so far
 #include <cstdio>
 #include <exception>
 #include <iostream>

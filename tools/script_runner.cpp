@@ -153,6 +153,29 @@ void SquareEvent(const Line& line, Session& session) {
   session.form.MouseUp(toolkit::mbLeft, px, py);
 }
 
+// The key's name is the rest of the line, since some of SDL's names have a space in them.
+toolkit::TKey KeyNamed(const Line& line) {
+  std::string name(line.words[1]);
+  for (std::size_t i = 2; i < line.words.size(); ++i) name += " " + std::string(line.words[i]);
+  const std::optional<toolkit::TKey> key = toolkit::ParseKey(name);
+  if (!key) Fail(line, Quoted(name) + " is not a key, expected e.g. Return, F2 or Ctrl+Z");
+  return *key;
+}
+
+void KeyEvent(const Line& line, Session& session) {
+  const toolkit::TKey key = KeyNamed(line);
+  session.form.KeyDown(key);
+  if (!session.form.Closed()) session.form.KeyUp(key);
+}
+
+void KeyDownEvent(const Line& line, Session& session) { session.form.KeyDown(KeyNamed(line)); }
+
+void KeyUpEvent(const Line& line, Session& session) { session.form.KeyUp(KeyNamed(line)); }
+
+void FocusLostEvent(const Line&, Session& session) { session.form.FocusLost(); }
+
+void CloseEvent(const Line&, Session& session) { session.form.CloseRequest(); }
+
 void PngEvent(const Line& line, Session& session) {
   session.form.Present();
   const std::string path(line.words[1]);
@@ -178,13 +201,17 @@ struct Event {
   std::string_view usage;
   std::size_t arguments;
   void (*run)(const Line&, Session&);
+  bool restOfLine = false;  // the last argument takes the rest of the line
 };
 
 constexpr Event kEvents[] = {
-    {"click", "click NAME", 1, ClickEvent}, {"select", "select NAME I", 2, SelectEvent},
-    {"press", "press NAME", 1, PressEvent}, {"release", "release NAME", 1, ReleaseEvent},
-    {"hover", "hover X Y", 2, HoverEvent},  {"square", "square X Y", 2, SquareEvent},
-    {"png", "png FILE", 1, PngEvent},       {"state", "state FILE", 1, StateEvent},
+    {"click", "click NAME", 1, ClickEvent},      {"select", "select NAME I", 2, SelectEvent},
+    {"press", "press NAME", 1, PressEvent},      {"release", "release NAME", 1, ReleaseEvent},
+    {"hover", "hover X Y", 2, HoverEvent},       {"square", "square X Y", 2, SquareEvent},
+    {"key", "key KEY", 1, KeyEvent, true},       {"keydown", "keydown KEY", 1, KeyDownEvent, true},
+    {"keyup", "keyup KEY", 1, KeyUpEvent, true}, {"focuslost", "focuslost", 0, FocusLostEvent},
+    {"close", "close", 0, CloseEvent},           {"png", "png FILE", 1, PngEvent},
+    {"state", "state FILE", 1, StateEvent},
 };
 
 const Event& EventOf(const Line& line) {
@@ -193,7 +220,7 @@ const Event& EventOf(const Line& line) {
     const std::size_t given = line.words.size() - 1;
     if (given < event.arguments)
       Fail(line, "missing argument, expected " + std::string(event.usage));
-    if (given > event.arguments) {
+    if (given > event.arguments && !event.restOfLine) {
       Fail(line, "unexpected " + Quoted(line.words[event.arguments + 1]) + " after " +
                      std::string(event.usage));
     }
@@ -295,10 +322,23 @@ nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio
           {"variables", VariablesJson(form)},
           {"board", GridJson(form.Board)},
           {"moveMap", GridJson(form.MoveMap)},
+          {"cursor", CursorJson(form)},
+          {"focus", FocusJson(form)},
           {"cues", CuesJson(audio)},
           {"cueTotal", audio.Total()},
           {"searching", form.ComputerThinking()},
           {"opponent", OpponentJson(form)}};
+}
+
+nlohmann::json CursorJson(const TForm1& form) {
+  if (!form.BoardCursorVisible()) return nullptr;
+  return {form.CursorX, form.CursorY};
+}
+
+nlohmann::json FocusJson(const TForm1& form) {
+  const TControl* focused = form.ActiveControl();
+  if (!focused) return nullptr;
+  return focused->Name();
 }
 
 nlohmann::json ControlsJson(const TForm1& form) {

@@ -80,5 +80,9 @@ nlohmann::json GridJson(const SquareMap<Cell>& grid) {
 }
 nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio);
 nlohmann::json OpponentJson(const TForm1& form);
+// The keyboard's square cursor as [x, y], null while it is not shown.
+nlohmann::json CursorJson(const TForm1& form);
+// The name of the control with the keyboard focus, or null.
+nlohmann::json FocusJson(const TForm1& form);
 
 }  // namespace script

@@ -114,4 +114,8 @@ void TForm1::CreateControls() {
   Button6->OnClick = [this] { Button6Click(); };
   RadioGroup2->OnClick = [this] { RadioGroup2Click(); };
   RadioGroup3->OnClick = [this] { RadioGroup3Click(); };
+  OnKeyDown = [this](const TKey& key) { return FormKeyDown(key); };
+  // Closing from the desktop is End: its clip, then the window closes.
+  OnCloseRequest = [this] { Button1Click(); };
+  CreateBoardCursor();
 }

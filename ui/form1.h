@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/keys.h"
 #include "view/palette.h"
 
 // The game's one window. Each room of the game defines its own methods in its own folder:
@@ -38,6 +40,8 @@ class TForm1 : public toolkit::TForm {
   toolkit::TImage* Image2 = nullptr;            // the handicap preview
   toolkit::TButton* Button5 = nullptr;          // Hint
   toolkit::TButton* Button6 = nullptr;          // Undo
+  // The keyboard's square cursor on the board: four bars over Image1 that let the pointer through.
+  std::array<toolkit::TPanel*, 4> CursorEdges{};
 
   // The choice of opponent, on the settings panel.
   toolkit::TRadioGroup* OpponentGroup = nullptr;  // a person, or the computer with its colour
@@ -60,6 +64,10 @@ class TForm1 : public toolkit::TForm {
   // The opponent of the game on: taken from the settings at every Start, with the seed that
   // makes the computer's play repeatable.
   OpponentChoice ChosenOpponent;
+  // The square the keyboard's cursor is on, and whether an arrow key has called it up yet.
+  int CursorX = 4;
+  int CursorY = 4;
+  bool CursorShown = false;
 
   // Start-up and the two commands (ui/startup.cpp).
   void FormCreate();
@@ -95,6 +103,17 @@ class TForm1 : public toolkit::TForm {
   void Action2Execute();  // status refresh
   void RadioGroup2Click();
   void RadioGroup3Click();
+
+  // The keyboard (ui/keyboard.cpp): the window hears every key first; true when it used it.
+  bool FormKeyDown(const toolkit::TKey& key);
+  void MoveCursor(int dx, int dy);
+  void PlayCursorSquare();
+
+  // The cursor's picture (view/board_cursor.cpp): shown on its square while it is called up
+  // and the board takes moves.
+  void CreateBoardCursor();
+  void PlaceBoardCursor();
+  bool BoardCursorVisible() const;
 
   // Play-time layout (ui/layout.cpp) and language switch (ui/language.cpp).
   void Action5Execute();

@@ -72,5 +72,6 @@ void TForm1::Button2Click() {
   Button6->Show();
   PassFlag = 0;
   Action5Execute();
+  PlaceBoardCursor();  // on its square of the new board, if the keyboard has called it up
   LetComputerMove();
 }

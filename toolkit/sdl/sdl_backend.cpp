@@ -60,6 +60,16 @@ std::optional<TMouseButton> ButtonOf(Uint8 button) {
   }
 }
 
+// A key as the toolkit hears it: SDL's name for it and the modifiers held with it.
+TKey KeyOf(const SDL_KeyboardEvent& event) {
+  const Uint16 mod = event.keysym.mod;
+  unsigned shift = ssNone;
+  if (mod & KMOD_SHIFT) shift |= ssShift;
+  if (mod & KMOD_CTRL) shift |= ssCtrl;
+  if (mod & KMOD_ALT) shift |= ssAlt;
+  return {.name = SDL_GetKeyName(event.keysym.sym), .shift = shift, .repeat = event.repeat != 0};
+}
+
 // A pointer move that another move follows at once brings nothing the later one does not.
 bool AnotherMoveFollows() {
   SDL_Event next;
@@ -122,10 +132,6 @@ class SdlBackend : public Backend {
     while (!form.Closed()) {
       const std::optional<bool> got = WaitForEvent(event);
       if (!got) break;
-      if (*got && event.type == SDL_QUIT) {
-        form.Close();
-        break;
-      }
       if (*got && event.type == workAreaWatch_.EventType()) {
         FollowWorkArea(form);
       } else if (*got) {
@@ -191,6 +197,17 @@ class SdlBackend : public Backend {
           form.MouseUp(*button, event.button.x, event.button.y);
         }
         break;
+      case SDL_KEYDOWN:
+        form.KeyDown(KeyOf(event.key));
+        break;
+      case SDL_KEYUP:
+        form.KeyUp(KeyOf(event.key));
+        break;
+      // The window manager's close (Alt+F4, a task bar's Close) comes as a window event, and
+      // as a quit when it was the last window; logging out or a signal as a quit alone.
+      case SDL_QUIT:
+        form.CloseRequest();
+        break;
       case SDL_WINDOWEVENT:
         OnWindowEvent(event.window.event, form);
         break;
@@ -205,10 +222,16 @@ class SdlBackend : public Backend {
   void OnWindowEvent(Uint8 what, TForm& form) {
     switch (what) {
       case SDL_WINDOWEVENT_LEAVE:
+        form.PointerLeft();
+        break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
       case SDL_WINDOWEVENT_HIDDEN:
       case SDL_WINDOWEVENT_MINIMIZED:
         form.PointerLeft();
+        form.FocusLost();
+        break;
+      case SDL_WINDOWEVENT_CLOSE:
+        form.CloseRequest();
         break;
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_EXPOSED:
