@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/board_picture.h"
+#include "tests/case_name.h"
 #include "tests/game_fixture.h"
 #include "toolkit/colour.h"
 #include "view/palette.h"
@@ -91,7 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{{"Up", "Up", "Up", "Up", "Up", "Up"}, 4, 1},
                     MoveCase{{"Right", "Right", "Right", "Right", "Right", "Right"}, 8, 4},
                     MoveCase{{"Down", "Down", "Down", "Down", "Down", "Down"}, 4, 8},
-                    MoveCase{{"Ctrl+Down", "Shift+Left"}, 4, 4}));
+                    MoveCase{{"Ctrl+Down", "Shift+Left"}, 4, 4}),
+    [](const auto& info) {
+      std::string keys;
+      for (const std::string& key : info.param.keys) keys += key + " ";
+      return CaseName(keys);
+    });
 
 class PlayKeys : public testing::TestWithParam<std::string> {};
 
@@ -119,7 +125,8 @@ TEST_P(PlayKeys, PlayTheSquareUnderTheCursorAsAClickDoes) {
   EXPECT_EQ(byKey.Cues().size(), cues);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PlayKeys, testing::Values("Return", "Space", "Keypad Enter"));
+INSTANTIATE_TEST_SUITE_P(Keys, PlayKeys, testing::Values("Return", "Space", "Keypad Enter"),
+                         [](const auto& info) { return CaseName(info.param); });
 
 TEST(BoardCursor, LeavesWithTheEndOfAGameAndComesBackWithTheNextStart) {
   GameFixture game;
@@ -161,6 +168,11 @@ TEST(HintKey, HoldingHShowsWhatHoldingTheHintButtonShows) {
 
 enum class HintLetGo { KeyUp, FocusLost, OtherKey, MousePress };
 
+std::string LetGoName(HintLetGo letGo) {
+  constexpr const char* kNames[] = {"KeyUp", "FocusLost", "OtherKey", "MousePress"};
+  return kNames[int(letGo)];
+}
+
 class HintKeyEnds : public testing::TestWithParam<HintLetGo> {};
 
 // However the hold ends, the marks go and the button rises, without a second cue.
@@ -193,7 +205,8 @@ TEST_P(HintKeyEnds, TakeTheMarksAway) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, HintKeyEnds,
                          testing::Values(HintLetGo::KeyUp, HintLetGo::FocusLost,
-                                         HintLetGo::OtherKey, HintLetGo::MousePress));
+                                         HintLetGo::OtherKey, HintLetGo::MousePress),
+                         [](const auto& info) { return LetGoName(info.param); });
 
 TEST(HintKey, DoesNothingWhileTheMouseHoldsTheButton) {
   GameFixture game;

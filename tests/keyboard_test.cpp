@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/board_picture.h"
+#include "tests/case_name.h"
 #include "tests/game_fixture.h"
 #include "toolkit/random.h"
 #include "toolkit/sound.h"
@@ -22,10 +22,10 @@ const Grid kWhiteMustPass = Picture({"BW......", "........", "........", "BW....
 
 enum class When { Settings, Playing, AfterMove, PassOffered, GameOver };
 
-std::ostream& operator<<(std::ostream& out, When when) {
-  constexpr const char* kNames[] = {"settings", "playing", "after a move", "pass offered",
-                                    "game over"};
-  return out << kNames[int(when)];
+const char* WhenName(When when) {
+  constexpr const char* kNames[] = {"on the settings", "while playing", "after a move",
+                                    "with pass offered", "at game over"};
+  return kNames[int(when)];
 }
 
 // Brings a fresh window to a state with the mouse, the same way every time.
@@ -67,10 +67,6 @@ struct KeyCase {
   const char* button;  // the control the key stands for, if it is on show, clicked with the mouse
   const char* cue;     // the cue that tells its handler ran; "" when the key does nothing
 };
-
-std::ostream& operator<<(std::ostream& out, const KeyCase& c) {
-  return out << c.key << " (" << c.when << ")";
-}
 
 class GameKeys : public testing::TestWithParam<KeyCase> {};
 
@@ -128,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Table, GameKeys, testing::Values(
     KeyCase{When::GameOver,    "Return",  "",        ""},
     KeyCase{When::GameOver,    "Down",    "",        ""},
     KeyCase{When::GameOver,    "N",       "Button2", "win1wave"},
-    KeyCase{When::GameOver,    "Ctrl+Q",  "Button1", "winwave"}));
+    KeyCase{When::GameOver,    "Ctrl+Q",  "Button1", "winwave"}),
+    [](const auto& info) {
+      return CaseName(std::string(info.param.key) + " " + WhenName(info.param.when));
+    });
 // clang-format on
 
 TEST(GameKeys, EndFromTheKeyboardPlaysItsClipToTheEnd) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/case_name.h"
 #include "tests/game_fixture.h"
 #include "toolkit/colour.h"
 
@@ -108,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, RadioArrows,
                                          ArrowCase{"RadioGroup3", 3, {"Right", "Up"}, 0},
                                          ArrowCase{"RadioGroup2", 2, {"Down"}, 1},
                                          ArrowCase{"RadioGroup2", 2, {"Right", "Right"}, 0},
-                                         ArrowCase{"RadioGroup1", 1, {"Left"}, 1}));
+                                         ArrowCase{"RadioGroup1", 1, {"Left"}, 1}),
+                         [](const auto& info) {
+                           std::string name = info.param.group;
+                           for (const std::string& key : info.param.keys) name += " " + key;
+                           return CaseName(name);
+                         });
 
 TEST(SettingsKeys, SpaceHoldsTheFocusedButtonDownAndClicksItWhenLetGo) {
   GameFixture game;

@@ -16,6 +16,7 @@ using namespace toolkit;
 namespace {
 
 struct ParseCase {
+  const char* name;
   const char* text;
   std::optional<TKey> key;
 };
@@ -34,14 +35,19 @@ TEST_P(KeyNames, ReadModifiersAndTheName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, KeyNames,
-    testing::Values(ParseCase{"Return", TKey{"Return"}}, ParseCase{"Ctrl+Z", TKey{"Z", ssCtrl}},
-                    ParseCase{"shift+Tab", TKey{"Tab", ssShift}},
-                    ParseCase{"Ctrl+Alt+Delete", TKey{"Delete", ssCtrl | ssAlt}},
-                    ParseCase{"Keypad Enter", TKey{"Keypad Enter"}}, ParseCase{"+", TKey{"+"}},
-                    ParseCase{"Shift++", TKey{"+", ssShift}},
-                    ParseCase{"Keypad +", TKey{"Keypad +"}}, ParseCase{"", std::nullopt},
-                    ParseCase{"Ctrl+", TKey{"Ctrl+"}}, ParseCase{"Meta+X", std::nullopt},
-                    ParseCase{"A+B", std::nullopt}));
+    testing::Values(ParseCase{"Plain", "Return", TKey{"Return"}},
+                    ParseCase{"Ctrl", "Ctrl+Z", TKey{"Z", ssCtrl}},
+                    ParseCase{"ModifierInAnyCase", "shift+Tab", TKey{"Tab", ssShift}},
+                    ParseCase{"TwoModifiers", "Ctrl+Alt+Delete", TKey{"Delete", ssCtrl | ssAlt}},
+                    ParseCase{"NameWithASpace", "Keypad Enter", TKey{"Keypad Enter"}},
+                    ParseCase{"PlusKey", "+", TKey{"+"}},
+                    ParseCase{"ShiftPlus", "Shift++", TKey{"+", ssShift}},
+                    ParseCase{"NameEndingInPlus", "Keypad +", TKey{"Keypad +"}},
+                    ParseCase{"EmptyIsNoKey", "", std::nullopt},
+                    ParseCase{"TrailingPlusIsPartOfTheName", "Ctrl+", TKey{"Ctrl+"}},
+                    ParseCase{"UnknownModifier", "Meta+X", std::nullopt},
+                    ParseCase{"KeyAsModifier", "A+B", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyNames, CompareWithoutCaseButWithExactModifiers) {
   const TKey key{"Return", ssNone};
@@ -139,6 +145,12 @@ TEST(ToolkitFocus, TheWindowHearsKeysBeforeTheFocusedControl) {
 
 enum class LetGo { SameKeyUp, OtherKeyDown, FocusLost, MousePress, ControlHidden };
 
+std::string LetGoName(LetGo letGo) {
+  constexpr const char* kNames[] = {"SameKeyUp", "OtherKeyDown", "FocusLost", "MousePress",
+                                    "ControlHidden"};
+  return kNames[int(letGo)];
+}
+
 struct HoldCase {
   LetGo letGo;
   bool clickOnRelease;
@@ -186,7 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HoldCase{LetGo::OtherKeyDown, true, {"b down", "b up"}},
                     HoldCase{LetGo::FocusLost, true, {"b down", "b up"}},
                     HoldCase{LetGo::MousePress, true, {"b down", "b up"}},
-                    HoldCase{LetGo::ControlHidden, true, {"b down", "b up"}}));
+                    HoldCase{LetGo::ControlHidden, true, {"b down", "b up"}}),
+    [](const auto& info) {
+      return LetGoName(info.param.letGo) + (info.param.clickOnRelease ? "Clicking" : "NotClicking");
+    });
 
 TEST(ToolkitKeys, OnlyControlsThatTakeInputCanBeHeldOrPressed) {
   Window w;

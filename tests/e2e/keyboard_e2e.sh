@@ -1,0 +1,67 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program on a virtual X display played from the keyboard: N starts, the arrows call up
+# and move the square cursor, Return plays its square; then the desktop asks the program to
+# close (as logging out does), which runs End and ends the program with exit code 0.
+#   keyboard_e2e.sh KANDRIX XWD_TOOL
+set -u
+KANDRIX=$1
+XWD_TOOL=$2
+
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/xvfb_session.sh"
+
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xwd >/dev/null; then
+  echo "SKIP: Xvfb, xdotool or xwd is not installed"
+  exit 77
+fi
+
+start_xvfb
+SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
+  timeout 180 "$KANDRIX" 2>"$WORK/kandrix.err" &
+KANDRIX_PID=$!
+window=$(wait_for_window) || exit 1
+
+# Waits until the screen pixel at (x, y) reads the colour (rrggbb), or fails naming what.
+expect_pixel() {
+  tries=0
+  while :; do
+    timeout 20 xwd -root -silent >"$WORK/shot.xwd" || fail "xwd failed"
+    got=$("$XWD_TOOL" "$WORK/shot.xwd" "$1" "$2") || fail "cannot read the screenshot"
+    [ "$got" = "$3" ] && return 0
+    tries=$((tries + 1))
+    [ "$tries" -le 50 ] || fail "$4: pixel ($1, $2) is $got, not $3"
+    sleep 0.2
+  done
+}
+
+press() {
+  timeout 10 xdotool key "$@" || fail "xdotool cannot press $*"
+}
+
+# Without a window manager the keyboard follows the pointer: put it on the window, away from
+# every control.
+timeout 10 xdotool windowfocus --sync "$window" mousemove --sync 1900 1060 || fail "cannot focus the window"
+expect_pixel 100 40 f0f0f0 "the settings panel"
+
+# The board is 1080 x 1080 at x = 420 with squares of 132 from 10 in.
+press n
+expect_pixel 496 76 007700 "the empty board after N"
+
+# The first arrow shows the cursor on (4, 4), its yellow frame 3 pixels inside the square's
+# corner at (826, 406); the second moves it to (4, 3).
+press Up
+expect_pixel 829 409 ffff00 "the cursor on (4, 4)"
+press Up
+expect_pixel 829 277 ffff00 "the cursor on (4, 3)"
+expect_pixel 829 409 007700 "(4, 4) without the cursor"
+
+# Return plays (4, 3) for black, turning the white disc on (4, 4).
+press Return
+expect_pixel 892 340 000000 "the black disc placed on (4, 3)"
+expect_pixel 892 472 000000 "the disc turned on (4, 4)"
+
+# The desktop's request to close: End's clip, then a clean exit.
+kill -TERM "$KANDRIX_PID"
+wait_for_clean_exit "a close request"
+echo "PASS"
