@@ -1,12 +1,14 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual X display played from the keyboard: N starts, the arrows call up
-# and move the square cursor, Return plays its square; then the desktop asks the program to
-# close (as logging out does), which runs End and ends the program with exit code 0.
-#   keyboard_e2e.sh KANDRIX XWD_TOOL
+# and move the square cursor, Return plays its square; then the window manager asks the window
+# to close (Alt+F4), which runs End and ends the program with exit code 0. A second run is ended
+# the way logging out ends programs, by SIGTERM, with the same clean exit.
+#   keyboard_e2e.sh KANDRIX XWD_TOOL CLOSE_REQUEST
 set -u
 KANDRIX=$1
 XWD_TOOL=$2
+CLOSE_REQUEST=$3
 
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/xvfb_session.sh"
@@ -61,7 +63,15 @@ press Return
 expect_pixel 892 340 000000 "the black disc placed on (4, 3)"
 expect_pixel 892 472 000000 "the disc turned on (4, 4)"
 
-# The desktop's request to close: End's clip, then a clean exit.
+# The window manager's request to close: End's clip, then a clean exit.
+"$CLOSE_REQUEST" "$window" || fail "cannot send the close request"
+wait_for_clean_exit "the window manager's close request"
+
+# Logging out: SIGTERM, the same clean exit.
+SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
+  timeout 180 "$KANDRIX" 2>"$WORK/kandrix.err" &
+KANDRIX_PID=$!
+wait_for_window >/dev/null || exit 1
 kill -TERM "$KANDRIX_PID"
-wait_for_clean_exit "a close request"
+wait_for_clean_exit "SIGTERM"
 echo "PASS"
