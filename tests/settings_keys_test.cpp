@@ -41,16 +41,17 @@ TEST(SettingsKeys, TabAndShiftTabGoRoundTheSettingsInTabOrder) {
   GameFixture game;
   EXPECT_EQ(FocusName(game), "none");
   std::vector<std::string> visited;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 7; ++i) {
     game.Key("Tab");
     visited.push_back(FocusName(game));
   }
-  EXPECT_EQ(visited, (std::vector<std::string>{"RadioGroup1", "RadioGroup2", "RadioGroup3",
-                                               "Button4", "RadioGroup1"}));
+  EXPECT_EQ(visited,
+            (std::vector<std::string>{"RadioGroup1", "RadioGroup2", "RadioGroup3", "Button4",
+                                      "OpponentGroup", "LevelGroup", "RadioGroup1"}));
   game.Key("Shift+Tab");
-  EXPECT_EQ(FocusName(game), "Button4");
+  EXPECT_EQ(FocusName(game), "LevelGroup");
   game.Key("Shift+Tab");
-  EXPECT_EQ(FocusName(game), "RadioGroup3");
+  EXPECT_EQ(FocusName(game), "OpponentGroup");
 }
 
 TEST(SettingsKeys, TheFocusFrameShowsOnlyOnceTheKeyboardMovesTheFocus) {

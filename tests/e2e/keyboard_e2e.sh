@@ -3,7 +3,7 @@
 # The real program on a virtual X display played from the keyboard: N starts, the arrows call up
 # and move the square cursor, Return plays its square; then the window manager asks the window
 # to close (Alt+F4), which runs End and ends the program with exit code 0. A second run is ended
-# the way logging out ends programs, by SIGTERM, with the same clean exit.
+# by SIGTERM, at once and as cleanly.
 #   keyboard_e2e.sh KANDRIX XWD_TOOL CLOSE_REQUEST
 set -u
 KANDRIX=$1
@@ -67,7 +67,7 @@ expect_pixel 892 472 000000 "the disc turned on (4, 4)"
 "$CLOSE_REQUEST" "$window" || fail "cannot send the close request"
 wait_for_clean_exit "the window manager's close request"
 
-# Logging out: SIGTERM, the same clean exit.
+# SIGTERM: a clean exit.
 SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
   timeout 180 "$KANDRIX" 2>"$WORK/kandrix.err" &
 KANDRIX_PID=$!

@@ -203,10 +203,11 @@ class SdlBackend : public Backend {
       case SDL_KEYUP:
         form.KeyUp(KeyOf(event.key));
         break;
-      // The window manager's close (Alt+F4, a task bar's Close) comes as a window event, and
-      // as a quit when it was the last window; logging out or a signal as a quit alone.
+      // A signal (SIGTERM, SIGINT) comes as a quit alone: the program ends at once, since
+      // whoever sends one waits for it. The window manager's close (Alt+F4, a task bar's Close,
+      // the desktop logging out) comes first as a window event: see OnWindowEvent.
       case SDL_QUIT:
-        form.CloseRequest();
+        form.Close();
         break;
       case SDL_WINDOWEVENT:
         OnWindowEvent(event.window.event, form);
