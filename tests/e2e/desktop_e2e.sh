@@ -16,7 +16,10 @@ expect_refusal() {  # label, pattern the line must match, environment assignment
   label=$1
   pattern=$2
   shift 2
-  env "$@" SDL_AUDIODRIVER=dummy timeout 20 "$KANDRIX" >/dev/null 2>"$WORK/refusal.err"
+  # A refused start leaves the system D-Bus library's connection buffer behind; under the
+  # sanitizers, LeakSanitizer would report it on stderr as a second message.
+  env "$@" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+    timeout 20 "$KANDRIX" >/dev/null 2>"$WORK/refusal.err"
   status=$?
   [ "$status" -eq 1 ] || fail "$label: the exit code is $status, not 1"
   [ "$(wc -l <"$WORK/refusal.err")" -eq 1 ] || fail "$label: stderr is not one line: $(cat "$WORK/refusal.err")"
