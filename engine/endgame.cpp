@@ -134,14 +134,7 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
       if (alpha >= beta) break;
     }
   }
-  table_.Store({.own = position.own,
-                .other = position.other,
-                .lower = best > alphaIn ? best : -kMaxScore,
-                .upper = best < beta ? best : kMaxScore,
-                .depth = std::int8_t(empties),
-                .move = std::int8_t(bestMove),
-                .exact = true,
-                .generation = 0});
+  table_.StoreResult(position, best, alphaIn, beta, kMaxScore, empties, bestMove, true);
   return best;
 }
 

@@ -70,14 +70,7 @@ int MidgameSearch::Search(const Position& position, int depth, int alpha, int be
     }
   }
   if (control_.Aborted()) return alpha;
-  table_.Store({.own = position.own,
-                .other = position.other,
-                .lower = best > alphaIn ? best : -kScoreBound,
-                .upper = best < beta ? best : kScoreBound,
-                .depth = std::int8_t(depth),
-                .move = std::int8_t(bestMove),
-                .exact = false,
-                .generation = 0});
+  table_.StoreResult(position, best, alphaIn, beta, kScoreBound, depth, bestMove, false);
   return best;
 }
 

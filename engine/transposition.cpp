@@ -52,4 +52,16 @@ void TranspositionTable::Store(TableEntry entry) {
   if (!keep) slot = entry;
 }
 
+void TranspositionTable::StoreResult(const Position& position, int best, int alpha, int beta,
+                                     int limit, int depth, int move, bool exact) {
+  Store({.own = position.own,
+         .other = position.other,
+         .lower = best > alpha ? best : -limit,
+         .upper = best < beta ? best : limit,
+         .depth = std::int8_t(depth),
+         .move = std::int8_t(move),
+         .exact = exact,
+         .generation = 0});
+}
+
 }  // namespace engine

@@ -39,6 +39,11 @@ class TranspositionTable {
   // Stores entry (its generation is set here), replacing what its slot held unless that is a
   // much deeper result of the same search about another position.
   void Store(TableEntry entry);
+  // Stores what a search of position within the window (alpha, beta) found: best is exact
+  // inside the window, an upper bound at or below alpha and a lower bound at or above beta;
+  // the other side of a bound is left open at ±limit.
+  void StoreResult(const Position& position, int best, int alpha, int beta, int limit, int depth,
+                   int move, bool exact);
 
  private:
   struct FreeMemory {

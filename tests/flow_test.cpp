@@ -38,16 +38,6 @@ std::vector<Cue> CuesWithModes(GameFixture& game) {
 
 Cue Async(const char* name) { return {name, toolkit::SND_ASYNC}; }
 
-// Puts a position on the board of a started game, then runs the status refresh and the turn
-// check as after any change of the board.
-void SetPosition(GameFixture& game, const Grid& board, Disc side) {
-  game.form->Board = board;
-  game.form->SideToMove = side;
-  game.form->Action2Execute();
-  game.form->Action3Execute();
-  game.form->Present();
-}
-
 int Centre(const GameFixture& game, int index) {
   return BoardMargin + (index - 1) * game.form->CellSize + game.form->CellSize / 2;
 }

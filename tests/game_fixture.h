@@ -56,3 +56,13 @@ class GameFixture {
   std::unique_ptr<TForm1> form;
   toolkit::PointerDriver user;
 };
+
+// Puts a position on the board of a started game, then runs the status refresh and the turn
+// check as after any change of the board.
+inline void SetPosition(GameFixture& game, const Grid& board, Disc side) {
+  game.form->Board = board;
+  game.form->SideToMove = side;
+  game.form->Action2Execute();
+  game.form->Action3Execute();
+  game.form->Present();
+}

@@ -80,16 +80,6 @@ std::optional<Square> NewDisc(const Grid& before, const Grid& after) {
   return count == 1 ? placed : std::nullopt;
 }
 
-// Puts a position on the board of a started game, then runs the status refresh and the turn
-// check as after any change of the board.
-void SetPosition(GameFixture& game, const Grid& board, Disc side) {
-  game.form->Board = board;
-  game.form->SideToMove = side;
-  game.form->Action2Execute();
-  game.form->Action3Execute();
-  game.form->Present();
-}
-
 // Black's (3, 1) leaves white without a move; black can still take (3, 4) afterwards.
 const Grid kWhiteMustPass = Picture({"BW......", "........", "........", "BW......", "........",
                                      "........", "........", "BBBBBBBW"});

@@ -24,19 +24,6 @@ SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressi
 KANDRIX_PID=$!
 window=$(wait_for_window) || exit 1
 
-# Waits until the screen pixel at (x, y) reads the colour (rrggbb), or fails naming what.
-expect_pixel() {
-  tries=0
-  while :; do
-    timeout 20 xwd -root -silent >"$WORK/shot.xwd" || fail "xwd failed"
-    got=$("$XWD_TOOL" "$WORK/shot.xwd" "$1" "$2") || fail "cannot read the screenshot"
-    [ "$got" = "$3" ] && return 0
-    tries=$((tries + 1))
-    [ "$tries" -le 50 ] || fail "$4: pixel ($1, $2) is $got, not $3"
-    sleep 0.2
-  done
-}
-
 press() {
   timeout 10 xdotool key "$@" || fail "xdotool cannot press $*"
 }

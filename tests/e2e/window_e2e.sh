@@ -35,19 +35,6 @@ window=$(wait_for_window) || exit 1
 timeout 10 xdotool search --classname '^Vel-Kandrix$' | grep -qx "$window" ||
   fail "the window's class is not the program's title"
 
-# Waits until the screen pixel at (x, y) reads the colour (rrggbb), or fails naming what.
-expect_pixel() {
-  tries=0
-  while :; do
-    timeout 20 xwd -root -silent >"$WORK/shot.xwd" || fail "xwd failed"
-    got=$("$XWD_TOOL" "$WORK/shot.xwd" "$1" "$2") || fail "cannot read the screenshot"
-    [ "$got" = "$3" ] && return 0
-    tries=$((tries + 1))
-    [ "$tries" -le 50 ] || fail "$4: pixel ($1, $2) is $got, not $3"
-    sleep 0.2
-  done
-}
-
 click() {
   timeout 10 xdotool mousemove --sync "$1" "$2" click 1 || fail "xdotool cannot click"
 }

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that start the real program on a virtual X display. It makes the scratch
 # folder WORK, removes it and stops the program (KANDRIX_PID) and Xvfb (XVFB_PID) on exit,
-# and offers fail, start_xvfb and wait_for_window.
+# and offers fail, start_xvfb, wait_for_window and expect_pixel (which reads screenshots with
+# the tool named by XWD_TOOL).
 WORK=$(mktemp -d)
 XVFB_PID=
 KANDRIX_PID=
@@ -58,4 +59,17 @@ wait_for_clean_exit() {
   status=$?
   KANDRIX_PID=
   [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+}
+
+# Waits until the screen pixel at (x, y) reads the colour (rrggbb), or fails naming what.
+expect_pixel() {
+  tries=0
+  while :; do
+    timeout 20 xwd -root -silent >"$WORK/shot.xwd" || fail "xwd failed"
+    got=$("$XWD_TOOL" "$WORK/shot.xwd" "$1" "$2") || fail "cannot read the screenshot"
+    [ "$got" = "$3" ] && return 0
+    tries=$((tries + 1))
+    [ "$tries" -le 50 ] || fail "$4: pixel ($1, $2) is $got, not $3"
+    sleep 0.2
+  done
 }
