@@ -18,9 +18,8 @@ void BenchGame::SetPosition(const Grid& board, Disc side) {
 
 void BenchGame::PointAt(int x, int y) {
   const toolkit::TRect board = form.Image1->WindowRect();
-  const int cell = form.CellSize;
-  pointer_ = {board.Left + BoardMargin + (x - 1) * cell + cell / 2,
-              board.Top + BoardMargin + (y - 1) * cell + cell / 2};
+  const toolkit::TPoint centre = form.CellCentre(x, y);
+  pointer_ = {board.Left + centre.X, board.Top + centre.Y};
   form.MouseMove(pointer_.X, pointer_.Y);
 }
 

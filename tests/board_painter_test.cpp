@@ -23,7 +23,7 @@ class PaintedBoard {
   explicit PaintedBoard(int side) : game(1920, 1040), form(*game.form) {
     form.Image1->SetBounds(0, 0, side, side);
     form.Image1->RecreatePicture();
-    form.CellSize = (side - 20) / 8;
+    form.CellSize = CellSizeFor(side);
     form.SetCanvasColours(*form.Image1, clBoardGreen, clBoardGreen);
     form.Image1->Canvas().Rectangle(0, 0, side, side);
     for (int x = 1; x <= 8; ++x) {

@@ -38,18 +38,16 @@ std::vector<Cue> CuesWithModes(GameFixture& game) {
 
 Cue Async(const char* name) { return {name, toolkit::SND_ASYNC}; }
 
-int Centre(const GameFixture& game, int index) {
-  return BoardMargin + (index - 1) * game.form->CellSize + game.form->CellSize / 2;
-}
-
 TColor SquareColour(const GameFixture& game, int x, int y) {
-  return game.BoardPixel(Centre(game, x), Centre(game, y));
+  const toolkit::TPoint centre = game.form->CellCentre(x, y);
+  return game.BoardPixel(centre.X, centre.Y);
 }
 
 // What the window shows at the centre of a square.
 TColor SquareOnScreen(const GameFixture& game, int x, int y) {
   const toolkit::TRect board = game.form->Image1->WindowRect();
-  return game.WindowPixel(board.Left + Centre(game, x), board.Top + Centre(game, y));
+  const toolkit::TPoint centre = game.form->CellCentre(x, y);
+  return game.WindowPixel(board.Left + centre.X, board.Top + centre.Y);
 }
 
 // Black may play on (1, 4), (8, 5) and (5, 8): next to the margin, the right strip and the
@@ -150,8 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Flow, AClickPlaysTheSquareUnderThePressNotTheOneLastHovered) {
   GameFixture game;
   game.Start();
-  game.Hover(Centre(game, 4), Centre(game, 3));
-  game.ClickBoardAt(Centre(game, 3), Centre(game, 4));
+  const toolkit::TPoint hovered = game.form->CellCentre(4, 3);
+  const toolkit::TPoint pressed = game.form->CellCentre(3, 4);
+  game.Hover(hovered.X, hovered.Y);
+  game.ClickBoardAt(pressed.X, pressed.Y);
   EXPECT_EQ(game.form->Board(3, 4), cvBlack);
   EXPECT_EQ(game.form->Board(4, 3), cvEmpty);
   EXPECT_EQ(SquareOnScreen(game, 3, 4), toolkit::clBlack);

@@ -25,10 +25,9 @@ class GameFixture {
   void Hover(int x, int y) { user.MoveTo(*form->Image1, x, y); }
   // Hovers over the centre of square (x, y), then clicks the board there.
   void Square(int x, int y) {
-    const int cell = form->CellSize;
-    const int px = 10 + (x - 1) * cell + cell / 2, py = 10 + (y - 1) * cell + cell / 2;
-    Hover(px, py);
-    ClickBoardAt(px, py);
+    const toolkit::TPoint centre = form->CellCentre(x, y);
+    Hover(centre.X, centre.Y);
+    ClickBoardAt(centre.X, centre.Y);
   }
   // Presses and releases the left button at (x, y) in the board image's pixels.
   void ClickBoardAt(int x, int y) {

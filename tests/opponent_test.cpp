@@ -35,14 +35,11 @@ void AwaitComputer(GameFixture& game) {
   }
 }
 
-int Centre(const GameFixture& game, int index) {
-  return BoardMargin + (index - 1) * game.form->CellSize + game.form->CellSize / 2;
-}
-
 // What the window shows at the centre of a square.
 TColor SquareOnScreen(const GameFixture& game, Square square) {
   const toolkit::TRect board = game.form->Image1->WindowRect();
-  return game.WindowPixel(board.Left + Centre(game, square.x), board.Top + Centre(game, square.y));
+  const toolkit::TPoint centre = game.form->CellCentre(square.x, square.y);
+  return game.WindowPixel(board.Left + centre.X, board.Top + centre.Y);
 }
 
 TColor DiscColour(Disc side) { return side == cvBlack ? clBlack : clWhiteDisc; }

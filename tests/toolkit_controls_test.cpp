@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/toolkit_window.h"
 #include "toolkit/form.h"
 #include "toolkit/headless_backend.h"
 #include "toolkit/pointer_driver.h"
@@ -14,53 +15,10 @@ namespace {
 
 constexpr TColor kRed = clRed, kBlue = 0xFF0000;
 
-// A black window of 400 × 300 with plain controls, shown on the headless backend.
-class Window {
- public:
-  Window() : backend({0, 0, 400, 300}), form(backend), user(form) { form.SetColor(clBlack); }
-
-  template <class T>
-  T* Add(TControl& parent, const char* name, TRect bounds, TColor colour = clBtnFace) {
-    T* control = parent.Add<T>(name);
-    control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-    control->SetColor(colour);
-    return control;
-  }
-  void Show() {
-    form.SetAlign(alClient);
-    form.Show();
-  }
-  // Records every mouse event of the control in log, as "name event".
-  void Listen(TControl* control) {
-    const std::string name = control->Name();
-    control->OnClick = [this, name] { log.push_back(name + " click"); };
-    control->OnMouseDown = [this, name](TMouseButton b, int x, int y) {
-      log.push_back(name + " down " + std::to_string(b) + Where(x, y));
-    };
-    control->OnMouseUp = [this, name](TMouseButton b, int x, int y) {
-      log.push_back(name + " up " + std::to_string(b) + Where(x, y));
-    };
-    control->OnMouseMove = [this, name](int x, int y) {
-      log.push_back(name + " move" + Where(x, y));
-    };
-  }
-  TColor Pixel(int x, int y) const { return form.Framebuffer().Pixel(x, y); }
-
-  HeadlessBackend backend;
-  TForm form;
-  PointerDriver user;
-  std::vector<std::string> log;
-
- private:
-  static std::string Where(int x, int y) {
-    return " " + std::to_string(x) + "," + std::to_string(y);
-  }
-};
-
 using Log = std::vector<std::string>;
 
 TEST(ToolkitHitTest, TopmostShowingEnabledControlTakesThePointer) {
-  Window w;
+  ToolkitWindow w;
   auto* a = w.Add<TControl>(w.form, "A", {10, 10, 110, 60});
   auto* b = w.Add<TControl>(w.form, "B", {60, 10, 160, 60});  // created later: on top of A
   auto* panel = w.Add<TPanel>(w.form, "P", {200, 100, 300, 200});
@@ -87,7 +45,7 @@ TEST(ToolkitHitTest, TopmostShowingEnabledControlTakesThePointer) {
 }
 
 TEST(ToolkitPointer, DisabledAndHiddenControlsHearNothing) {
-  Window w;
+  ToolkitWindow w;
   auto* a = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
   w.Listen(a);
   w.Show();
@@ -100,7 +58,7 @@ TEST(ToolkitPointer, DisabledAndHiddenControlsHearNothing) {
 }
 
 TEST(ToolkitPointer, PressMovesThePointerThereFirst) {
-  Window w;
+  ToolkitWindow w;
   auto* a = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
   w.Listen(a);
   w.Show();
@@ -112,7 +70,7 @@ TEST(ToolkitPointer, PressMovesThePointerThereFirst) {
 }
 
 TEST(ToolkitPointer, GrabKeepsThePointerFromPressToRelease) {
-  Window w;
+  ToolkitWindow w;
   auto* a = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
   auto* b = w.Add<TButton>(w.form, "B", {200, 10, 300, 60});
   w.Listen(a);
@@ -126,7 +84,7 @@ TEST(ToolkitPointer, GrabKeepsThePointerFromPressToRelease) {
 }
 
 TEST(ToolkitPointer, OnlyTheLeftButtonClicksAndOtherButtonsWaitForTheGrab) {
-  Window w;
+  ToolkitWindow w;
   auto* a = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
   w.Listen(a);
   w.Show();
@@ -141,7 +99,7 @@ TEST(ToolkitPointer, OnlyTheLeftButtonClicksAndOtherButtonsWaitForTheGrab) {
 }
 
 TEST(ToolkitPointer, LeavingTheWindowWhileHeldDeliversTheRelease) {
-  Window w;
+  ToolkitWindow w;
   auto* a = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
   w.Listen(a);
   w.Show();
@@ -157,7 +115,7 @@ TEST(ToolkitPointer, LeavingTheWindowWhileHeldDeliversTheRelease) {
 }
 
 TEST(ToolkitRadioGroup, UserClickSelectsAndRaisesOnClickOnlyOnChange) {
-  Window w;
+  ToolkitWindow w;
   auto* group = w.Add<TRadioGroup>(w.form, "G", {20, 20, 320, 80});
   group->SetCaption("Colour");
   group->Items = {"Black", "White", "Red"};
@@ -189,7 +147,7 @@ TEST(ToolkitRadioGroup, UserClickSelectsAndRaisesOnClickOnlyOnChange) {
 }
 
 TEST(ToolkitRadioGroup, ItemsFillColumnsTopToBottomAndShowTheirDot) {
-  Window w;
+  ToolkitWindow w;
   auto* group = w.Add<TRadioGroup>(w.form, "G", {20, 20, 320, 120});
   group->Items = {"0", "1", "2", "3", "4"};
   group->Columns = 2;  // three rows: 0 1 2 in the first column, 3 4 in the second
@@ -214,7 +172,7 @@ TEST(ToolkitRadioGroup, ItemsFillColumnsTopToBottomAndShowTheirDot) {
 }
 
 TEST(ToolkitPainting, HiddenControlsAndTheirChildrenAreNotPainted) {
-  Window w;
+  ToolkitWindow w;
   auto* panel = w.Add<TPanel>(w.form, "P", {10, 10, 110, 110}, kBlue);
   panel->BevelOuter = bvNone;
   auto* child = w.Add<TControl>(*panel, "C", {50, 50, 150, 150}, kRed);
@@ -240,7 +198,7 @@ TEST(ToolkitPainting, HiddenControlsAndTheirChildrenAreNotPainted) {
 }
 
 TEST(ToolkitPainting, LaterSiblingsLieOnTop) {
-  Window w;
+  ToolkitWindow w;
   w.Add<TControl>(w.form, "A", {10, 10, 110, 60}, kRed);
   auto* b = w.Add<TControl>(w.form, "B", {60, 10, 160, 60}, kBlue);
   w.Show();
@@ -278,7 +236,7 @@ TEST(ToolkitPainting, BringToFrontPutsAControlAndItsChildrenOnTop) {
 }
 
 TEST(ToolkitPainting, ButtonSinksWhileHeldWithThePointerOverIt) {
-  Window w;
+  ToolkitWindow w;
   auto* button = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
   w.Show();
   const auto look = [&] { return std::pair{w.Pixel(10, 10), w.Pixel(109, 59)}; };
@@ -298,7 +256,7 @@ TEST(ToolkitPainting, ButtonSinksWhileHeldWithThePointerOverIt) {
 }
 
 // Counts the pixels of a rectangle of the window that have the colour.
-int CountPixels(const Window& w, const TRect& r, TColor colour) {
+int CountPixels(const ToolkitWindow& w, const TRect& r, TColor colour) {
   int count = 0;
   for (int y = r.Top; y < r.Bottom; ++y) {
     for (int x = r.Left; x < r.Right; ++x) count += w.Pixel(x, y) == colour;
@@ -307,7 +265,7 @@ int CountPixels(const Window& w, const TRect& r, TColor colour) {
 }
 
 TEST(ToolkitPainting, DisabledCaptionIsGreyed) {
-  Window w;
+  ToolkitWindow w;
   auto* button = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
   button->SetCaption("Start");
   button->Font.SetHeight(-21);
@@ -321,7 +279,7 @@ TEST(ToolkitPainting, DisabledCaptionIsGreyed) {
 }
 
 TEST(ToolkitPainting, PanelsShowTheirBevel) {
-  Window w;
+  ToolkitWindow w;
   auto* lowered = w.Add<TPanel>(w.form, "L", {10, 10, 60, 60}, clGreen);
   lowered->BevelOuter = bvLowered;
   lowered->BevelWidth = 2;
@@ -338,7 +296,7 @@ TEST(ToolkitPainting, PanelsShowTheirBevel) {
 }
 
 TEST(ToolkitPainting, CaptionTallerThanItsControlIsCutOffAtItsEdges) {
-  Window w;
+  ToolkitWindow w;
   auto* panel = w.Add<TPanel>(w.form, "P", {100, 100, 150, 150}, clGreen);
   panel->SetCaption("8");
   panel->Font.SetColor(clYellow);
@@ -353,7 +311,7 @@ TEST(ToolkitPainting, CaptionTallerThanItsControlIsCutOffAtItsEdges) {
 }
 
 TEST(ToolkitPresenting, OnlyTheChangedPartsAreHandedToTheBackend) {
-  Window w;
+  ToolkitWindow w;
   auto* group = w.Add<TRadioGroup>(w.form, "G", {20, 20, 320, 80});
   group->Items = {"Black", "White"};
   group->Columns = 2;
@@ -379,7 +337,7 @@ TEST(ToolkitPresenting, OnlyTheChangedPartsAreHandedToTheBackend) {
 }
 
 TEST(ToolkitWindow, FollowsTheWorkAreaAndAlClientChildrenFollowTheirPanel) {
-  Window w;
+  ToolkitWindow w;
   auto* panel = w.Add<TPanel>(w.form, "P", {10, 10, 80, 80});
   panel->BevelWidth = 2;
   auto* image = w.Add<TImage>(*panel, "I", {0, 0, 10, 10});

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "tests/toolkit_window.h"
 #include "toolkit/form.h"
 #include "toolkit/headless_backend.h"
 
@@ -12,32 +13,10 @@ namespace {
 
 constexpr TColor kRed = clRed, kBlue = 0xFF0000;
 
-// A black window of 400 × 300 on the headless backend; each present repaints only what changed,
-// so these check that what changed out of sight still shows once it comes into sight.
-class Window {
- public:
-  Window() : backend({0, 0, 400, 300}), form(backend) {
-    form.SetColor(clBlack);
-    form.SetAlign(alClient);
-  }
-
-  template <class T>
-  T* Add(TControl& parent, const char* name, TRect bounds, TColor colour = clBtnFace) {
-    T* control = parent.Add<T>(name);
-    control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-    control->SetColor(colour);
-    return control;
-  }
-  TColor Pixel(int x, int y) const { return form.Framebuffer().Pixel(x, y); }
-  // Any event ends with a present; a pointer move over the background is the plainest one.
-  void AnyEvent() { form.MouseMove(399, 299); }
-
-  HeadlessBackend backend;
-  TForm form;
-};
-
+// Each present repaints only what changed, so these check that what changed out of sight
+// still shows once it comes into sight.
 TEST(ToolkitRepaint, ControlChangedWhileHiddenShowsItsNewLookWhenShown) {
-  Window w;
+  ToolkitWindow w;
   auto* control = w.Add<TControl>(w.form, "C", {10, 10, 60, 60}, kRed);
   auto* image = w.Add<TImage>(w.form, "I", {100, 10, 150, 60});
   image->Canvas().Brush.SetColor(kRed);
@@ -61,7 +40,7 @@ TEST(ToolkitRepaint, ControlChangedWhileHiddenShowsItsNewLookWhenShown) {
 }
 
 TEST(ToolkitRepaint, DrawingUnderACoveringControlShowsWhenItIsHidden) {
-  Window w;
+  ToolkitWindow w;
   auto* image = w.Add<TImage>(w.form, "I", {10, 10, 110, 110});
   auto* cover = w.Add<TControl>(w.form, "C", {0, 0, 200, 200}, kBlue);
   image->Canvas().Brush.SetColor(kRed);
@@ -79,7 +58,7 @@ TEST(ToolkitRepaint, DrawingUnderACoveringControlShowsWhenItIsHidden) {
 }
 
 TEST(ToolkitRepaint, MovedControlLeavesItsOldPlaceRepaintedAndTakesItsChildren) {
-  Window w;
+  ToolkitWindow w;
   auto* panel = w.Add<TControl>(w.form, "P", {10, 10, 110, 110}, kBlue);
   w.Add<TControl>(*panel, "C", {10, 10, 30, 30}, kRed);
   w.form.Show();
@@ -92,7 +71,7 @@ TEST(ToolkitRepaint, MovedControlLeavesItsOldPlaceRepaintedAndTakesItsChildren) 
 }
 
 TEST(ToolkitRepaint, ShrinkingAParentRepaintsWhatItNoLongerShowsOfItsChild) {
-  Window w;
+  ToolkitWindow w;
   auto* panel = w.Add<TControl>(w.form, "P", {10, 10, 110, 110}, kBlue);
   w.Add<TControl>(*panel, "C", {50, 50, 100, 100}, kRed);
   w.form.Show();
@@ -104,7 +83,7 @@ TEST(ToolkitRepaint, ShrinkingAParentRepaintsWhatItNoLongerShowsOfItsChild) {
 }
 
 TEST(ToolkitRepaint, CanvasDrawingOnAnImageShowsAfterTheNextEventAndOnlyItIsHandedOver) {
-  Window w;
+  ToolkitWindow w;
   auto* image = w.Add<TImage>(w.form, "I", {100, 50, 300, 250});
   image->Canvas().Brush.SetColor(clGreen);
   image->Canvas().FillRect({0, 0, 200, 200});
@@ -129,7 +108,7 @@ TEST(ToolkitRepaint, CanvasDrawingOnAnImageShowsAfterTheNextEventAndOnlyItIsHand
 }
 
 TEST(ToolkitRepaint, StateWrittenStraightIntoControlsShows) {
-  Window w;
+  ToolkitWindow w;
   auto* group = w.Add<TRadioGroup>(w.form, "G", {20, 20, 320, 80});
   group->Items = {"Black", "White"};
   group->Columns = 2;

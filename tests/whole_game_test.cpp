@@ -75,13 +75,12 @@ class ReferenceGame {
 
 void ExpectSameBoard(const GameFixture& game, const ReferenceGame& reference, int turn,
                      bool onScreen) {
-  const int cell = game.form->CellSize;
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
       ASSERT_EQ(game.form->Board(x, y), reference.At(x, y)) << "turn " << turn << " at " << x << y;
       if (!onScreen) continue;
-      const toolkit::TColor seen =
-          game.BoardPixel(10 + (x - 1) * cell + cell / 2, 10 + (y - 1) * cell + cell / 2);
+      const toolkit::TPoint centre = game.form->CellCentre(x, y);
+      const toolkit::TColor seen = game.BoardPixel(centre.X, centre.Y);
       const toolkit::TColor expected = reference.At(x, y) == cvBlack   ? toolkit::clBlack
                                        : reference.At(x, y) == cvWhite ? clWhiteDisc
                                                                        : clBoardGreen;

@@ -100,30 +100,21 @@ TControl& ControlNamed(const Line& line, Session& session, std::size_t word) {
   return *control;
 }
 
-// Whether the user can act on the control: it and the controls it lies on are shown and
-// enabled. A hidden control is not on screen, and a disabled one ignores the mouse.
-bool Reachable(const TControl& control) {
-  for (const TControl* c = &control; c; c = c->Parent()) {
-    if (!c->Visible() || !c->Enabled()) return false;
-  }
-  return true;
-}
-
 void ClickEvent(const Line& line, Session& session) {
   TControl& control = ControlNamed(line, session, 1);
-  if (Reachable(control)) session.user.Click(control);
+  if (toolkit::TakesInput(control)) session.user.Click(control);
 }
 
 void SelectEvent(const Line& line, Session& session) {
   auto* group = dynamic_cast<toolkit::TRadioGroup*>(&ControlNamed(line, session, 1));
   if (!group) Fail(line, Quoted(line.words[1]) + " is not a radio group");
   const int item = NumberIn(line, 2, 0, int(group->Items.size()) - 1);
-  if (Reachable(*group)) session.user.SelectItem(*group, item);
+  if (toolkit::TakesInput(*group)) session.user.SelectItem(*group, item);
 }
 
 void PressEvent(const Line& line, Session& session) {
   TControl& control = ControlNamed(line, session, 1);
-  if (Reachable(control)) session.user.Press(control);
+  if (toolkit::TakesInput(control)) session.user.Press(control);
 }
 
 // A mouse button can always be let go, whatever lies under the pointer.
@@ -135,7 +126,7 @@ void HoverEvent(const Line& line, Session& session) {
   const toolkit::TImage& board = *session.form.Image1;
   const int x = NumberIn(line, 1, 0, board.Width() - 1);
   const int y = NumberIn(line, 2, 0, board.Height() - 1);
-  if (Reachable(board)) session.user.MoveTo(board, x, y);
+  if (toolkit::TakesInput(board)) session.user.MoveTo(board, x, y);
 }
 
 // The pointer goes to the centre of the square and is clicked there.
@@ -143,11 +134,10 @@ void SquareEvent(const Line& line, Session& session) {
   const int x = NumberIn(line, 1, 1, BoardSize);
   const int y = NumberIn(line, 2, 1, BoardSize);
   const toolkit::TImage& board = *session.form.Image1;
-  if (!Reachable(board)) return;
-  const int cell = session.form.CellSize;
+  if (!toolkit::TakesInput(board)) return;
   const toolkit::TRect place = board.WindowRect();
-  const int px = place.Left + BoardMargin + (x - 1) * cell + cell / 2;
-  const int py = place.Top + BoardMargin + (y - 1) * cell + cell / 2;
+  const toolkit::TPoint centre = session.form.CellCentre(x, y);
+  const int px = place.Left + centre.X, py = place.Top + centre.Y;
   session.form.MouseMove(px, py);
   session.form.MouseDown(toolkit::mbLeft, px, py);
   session.form.MouseUp(toolkit::mbLeft, px, py);

@@ -96,6 +96,7 @@ class TForm1 : public toolkit::TForm {
   // Board painter (view/board_painter.cpp).
   int CellLeft(int column) const;
   int CellTop(int row) const;
+  toolkit::TPoint CellCentre(int column, int row) const;  // on the board image
   void SetCanvasColours(toolkit::TImage& image, toolkit::TColor pen, toolkit::TColor brush);
   void DrawCell(int x, int y, DrawKind kind);
 

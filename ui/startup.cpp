@@ -57,7 +57,7 @@ void TForm1::Button2Click() {
   Image1->SetBounds((ClientWidth() - side) / 2, 0, side, side);
   if (Image1->Picture().Width() != side) Image1->RecreatePicture();
   Image1->SetEnabled(true);
-  CellSize = std::max((side - 20) / 8, 1);
+  CellSize = std::max(CellSizeFor(side), 1);
   Button3->SetWidth(CellSize);
   Button3->SetHeight(CellSize);
   Panel4->Hide();

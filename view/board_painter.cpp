@@ -35,6 +35,10 @@ int TForm1::CellLeft(int column) const { return (column - 1) * CellSize + BoardM
 
 int TForm1::CellTop(int row) const { return (row - 1) * CellSize + BoardMargin; }
 
+toolkit::TPoint TForm1::CellCentre(int column, int row) const {
+  return {CellLeft(column) + CellSize / 2, CellTop(row) + CellSize / 2};
+}
+
 void TForm1::SetCanvasColours(toolkit::TImage& image, TColor pen, TColor brush) {
   image.Canvas().Pen.Color = pen;
   image.Canvas().Brush.SetColor(brush);

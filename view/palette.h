@@ -18,3 +18,7 @@ constexpr DrawKind KindOf(Disc cell) { return cell == cvEmpty ? dkErase : DrawKi
 
 // Distance from the top and left edges of the board image to the grid.
 inline constexpr int BoardMargin = 10;
+
+// The side of a square on a board image of the given side: the grid fills it but for a margin
+// on each side.
+constexpr int CellSizeFor(int boardSide) { return (boardSide - 2 * BoardMargin) / BoardSize; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
 
+#include "game/rules.h"
 #include "ui/form1.h"
 #include "view/palette.h"
 
@@ -9,17 +10,11 @@ using toolkit::clBlack;
 // Refreshes the side-to-move disc and the two disc counts, which live only in the captions.
 void TForm1::Action2Execute() {
   DrawSideIndicator();
-  int black = 0, white = 0;
-  for (int x = 1; x <= BoardSize; ++x) {
-    for (int y = 1; y <= BoardSize; ++y) {
-      if (Board(x, y) == cvBlack) ++black;
-      if (Board(x, y) == cvWhite) ++white;
-    }
-  }
+  const DiscCounts counts = CountDiscs(Board);
   Panel2->Font.SetColor(clBlack);
-  Panel2->SetCaption(std::to_string(black));
+  Panel2->SetCaption(std::to_string(counts.black));
   Panel3->Font.SetColor(clWhiteDisc);
-  Panel3->SetCaption(std::to_string(white));
+  Panel3->SetCaption(std::to_string(counts.white));
 }
 
 // A disc in the colour of the side to move, with a green rim; plain green for any other value.

@@ -123,10 +123,9 @@ bool ReadArguments(Shape shape, const std::vector<std::string>& w, Event& event)
 }
 
 void ClickSquare(Window& window, int x, int y) {
-  const int cell = window.form.CellSize;
   const toolkit::TRect board = window.form.Image1->WindowRect();
-  const int px = board.Left + BoardMargin + (x - 1) * cell + cell / 2;
-  const int py = board.Top + BoardMargin + (y - 1) * cell + cell / 2;
+  const toolkit::TPoint centre = window.form.CellCentre(x, y);
+  const int px = board.Left + centre.X, py = board.Top + centre.Y;
   window.form.MouseMove(px, py);
   window.form.MouseDown(toolkit::mbLeft, px, py);
   window.form.MouseUp(toolkit::mbLeft, px, py);

@@ -45,9 +45,10 @@ std::optional<Broken> WrongPixel(const TForm1& form, int x, int y, const char* w
 std::optional<Broken> CheckSquare(const TForm1& form, int x, int y, bool hintHeld) {
   const toolkit::Bitmap& picture = form.Image1->Picture();
   const int cell = form.CellSize, left = form.CellLeft(x), top = form.CellTop(y);
+  const toolkit::TPoint centre = form.CellCentre(x, y);
   const bool marked = hintHeld && form.MoveMap(x, y);
   const toolkit::TColor middle = marked ? toolkit::clLime : DiscColour(form.Board(x, y));
-  const int mx = left + cell / 2, my = top + cell / 2;
+  const int mx = centre.X, my = centre.Y;
   if (!Shows(picture, mx, my, middle)) return WrongPixel(form, x, y, "the middle", mx, my, middle);
   const int corner = cell / 40 + 3;
   const int cx = left + corner, cy = top + corner;
