@@ -211,7 +211,7 @@ TEST(ToolkitPainting, LaterSiblingsLieOnTop) {
 // Brought to the front while shown, a control lies on top at the next frame, for the eye and
 // for the pointer, and its children come with it; the sibling below shows again where it is hidden.
 TEST(ToolkitPainting, BringToFrontPutsAControlAndItsChildrenOnTop) {
-  Window w;
+  ToolkitWindow w;
   auto* a = w.Add<TControl>(w.form, "A", {10, 10, 110, 60}, kRed);
   auto* child = w.Add<TControl>(*a, "C", {60, 0, 100, 20}, clGreen);
   auto* b = w.Add<TControl>(w.form, "B", {60, 10, 160, 60}, kBlue);

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/form.h"
-#include "toolkit/headless_backend.h"
+#include "tests/toolkit_window.h"
 #include "toolkit/keys.h"
 
 using namespace toolkit;
@@ -57,15 +56,13 @@ TEST(KeyNames, CompareWithoutCaseButWithExactModifiers) {
   EXPECT_FALSE(key.Is("Ret"));
 }
 
-// A window of plain controls whose events are written to a log.
-class Window {
+// The toolkit's test window with controls that take part in the tab order and write their
+// clicks, presses and releases to the log.
+class Window : public ToolkitWindow {
  public:
-  Window() : backend({0, 0, 400, 300}), form(backend) {}
-
   template <class T>
   T* Add(TControl& parent, const char* name, int tabOrder, bool tabStop) {
-    T* control = parent.Add<T>(name);
-    control->SetBounds(10, 10, 50, 20);
+    T* control = ToolkitWindow::Add<T>(parent, name, {10, 10, 60, 30});
     control->TabOrder = tabOrder;
     control->TabStop = tabStop;
     const std::string n = name;
@@ -79,10 +76,6 @@ class Window {
     form.KeyUp(*ParseKey(text));
   }
   std::string Focus() const { return form.ActiveControl() ? form.ActiveControl()->Name() : "none"; }
-
-  HeadlessBackend backend;
-  TForm form;
-  std::vector<std::string> log;
 };
 
 using Log = std::vector<std::string>;

@@ -59,13 +59,6 @@ TControl* Find(TControl& control, std::string_view name) {
 
 }  // namespace
 
-bool TakesInput(const TControl& control) {
-  for (const TControl* c = &control; c; c = c->Parent()) {
-    if (!c->Enabled() || !c->Visible()) return false;
-  }
-  return true;
-}
-
 TForm::TForm(Backend& backend, std::string name)
     : TControl(nullptr, std::move(name)), backend_(backend) {}
 

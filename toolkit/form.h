@@ -13,10 +13,6 @@
 
 namespace toolkit {
 
-// Whether the user can act on the control: it and every control it lies on are shown and
-// enabled. A hidden control is not on screen, and a disabled one ignores the mouse.
-bool TakesInput(const TControl& control);
-
 // The top-level window: the root of its controls. It hit-tests the pointer, grabs it from a
 // press to its release, and after every handled event repaints in its framebuffer only what
 // changed (where controls moved, appeared, went or changed their look, and what image canvases

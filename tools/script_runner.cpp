@@ -102,19 +102,19 @@ TControl& ControlNamed(const Line& line, Session& session, std::size_t word) {
 
 void ClickEvent(const Line& line, Session& session) {
   TControl& control = ControlNamed(line, session, 1);
-  if (toolkit::TakesInput(control)) session.user.Click(control);
+  if (control.TakesInput()) session.user.Click(control);
 }
 
 void SelectEvent(const Line& line, Session& session) {
   auto* group = dynamic_cast<toolkit::TRadioGroup*>(&ControlNamed(line, session, 1));
   if (!group) Fail(line, Quoted(line.words[1]) + " is not a radio group");
   const int item = NumberIn(line, 2, 0, int(group->Items.size()) - 1);
-  if (toolkit::TakesInput(*group)) session.user.SelectItem(*group, item);
+  if (group->TakesInput()) session.user.SelectItem(*group, item);
 }
 
 void PressEvent(const Line& line, Session& session) {
   TControl& control = ControlNamed(line, session, 1);
-  if (toolkit::TakesInput(control)) session.user.Press(control);
+  if (control.TakesInput()) session.user.Press(control);
 }
 
 // A mouse button can always be let go, whatever lies under the pointer.
@@ -126,7 +126,7 @@ void HoverEvent(const Line& line, Session& session) {
   const toolkit::TImage& board = *session.form.Image1;
   const int x = NumberIn(line, 1, 0, board.Width() - 1);
   const int y = NumberIn(line, 2, 0, board.Height() - 1);
-  if (toolkit::TakesInput(board)) session.user.MoveTo(board, x, y);
+  if (board.TakesInput()) session.user.MoveTo(board, x, y);
 }
 
 // The pointer goes to the centre of the square and is clicked there.
@@ -134,7 +134,7 @@ void SquareEvent(const Line& line, Session& session) {
   const int x = NumberIn(line, 1, 1, BoardSize);
   const int y = NumberIn(line, 2, 1, BoardSize);
   const toolkit::TImage& board = *session.form.Image1;
-  if (!toolkit::TakesInput(board)) return;
+  if (!board.TakesInput()) return;
   const toolkit::TRect place = board.WindowRect();
   const toolkit::TPoint centre = session.form.CellCentre(x, y);
   const int px = place.Left + centre.X, py = place.Top + centre.Y;

@@ -101,9 +101,9 @@ void TForm1::MoveCursor(int dx, int dy) {
 void TForm1::PlayCursorSquare() {
   if (!BoardCursorVisible()) return;
   const std::int32_t pointerX = MouseX, pointerY = MouseY;
-  const int x = CellLeft(CursorX) + CellSize / 2, y = CellTop(CursorY) + CellSize / 2;
-  if (Image1->OnMouseMove) Image1->OnMouseMove(x, y);
-  Image1->Click(x, y);
+  const toolkit::TPoint centre = CellCentre(CursorX, CursorY);
+  if (Image1->OnMouseMove) Image1->OnMouseMove(centre.X, centre.Y);
+  Image1->Click(centre.X, centre.Y);
   MouseX = pointerX;
   MouseY = pointerY;
 }
