@@ -1,15 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.h"
 
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include "ui/description_check.h"
 #include "ui/window_description.h"
 
 using namespace toolkit;
 
 namespace {
 
+// The kind of row that makes a control of type T.
+template <class T>
+constexpr ControlKind KindOf() {
+  if constexpr (std::is_same_v<T, TButton>) {
+    return ControlKind::Button;
+  } else if constexpr (std::is_same_v<T, TPanel>) {
+    return ControlKind::Panel;
+  } else if constexpr (std::is_same_v<T, TLabel>) {
+    return ControlKind::Label;
+  } else if constexpr (std::is_same_v<T, TRadioGroup>) {
+    return ControlKind::RadioGroup;
+  } else {
+    static_assert(std::is_same_v<T, TImage>, "no row makes a control of this type");
+    return ControlKind::Image;
+  }
+}
+
+// Calls visit(name, member) for every control the window holds in a member.
+template <class Visit>
+void ForEachHeldControl(TForm1& form, Visit visit) {
+  visit("Image1", form.Image1);
+  visit("Button1", form.Button1);
+  visit("Button2", form.Button2);
+  visit("Panel1", form.Panel1);
+  visit("Image3", form.Image3);
+  visit("Panel2", form.Panel2);
+  visit("Panel3", form.Panel3);
+  visit("Button3", form.Button3);
+  visit("Panel4", form.Panel4);
+  visit("Label1", form.Label1);
+  visit("RadioGroup1", form.RadioGroup1);
+  visit("RadioGroup2", form.RadioGroup2);
+  visit("RadioGroup3", form.RadioGroup3);
+  visit("Button4", form.Button4);
+  visit("Panel5", form.Panel5);
+  visit("Image2", form.Image2);
+  visit("Button5", form.Button5);
+  visit("Button6", form.Button6);
+  visit("OpponentGroup", form.OpponentGroup);
+  visit("LevelGroup", form.LevelGroup);
+}
+
+std::vector<RequiredControl> HeldControls(TForm1& form) {
+  std::vector<RequiredControl> held;
+  ForEachHeldControl(form, [&held]<class T>(const char* name, T*&) {
+    held.push_back({.name = name, .kind = KindOf<T>()});
+  });
+  return held;
+}
+
+// Only rows that passed the description check get here, so every kind is one of these.
 TControl* CreateControl(TControl& parent, const ControlDescription& d) {
   switch (d.kind) {
     case ControlKind::Button:
@@ -32,7 +87,7 @@ TControl* CreateControl(TControl& parent, const ControlDescription& d) {
     case ControlKind::Image:
       return parent.Add<TImage>(d.name);
   }
-  return nullptr;
+  std::abort();
 }
 
 void ApplyFont(TFont& font, const WindowDescription& window, int height, TColor colour) {
@@ -52,6 +107,7 @@ TForm1::TForm1(Backend& backend)
 
 void TForm1::CreateControls() {
   const WindowDescription& window = MainWindowDescription();
+  AbortOnBrokenDescription(MainWindowControls(), HeldControls(*this));
   SetCaption(window.caption);
   SetColor(window.colour);
   SetBounds(window.left, window.top, window.clientWidth, window.clientHeight);
@@ -72,29 +128,9 @@ void TForm1::CreateControls() {
     control->SetAlign(d.align);
     created[d.name] = control;
   }
-  const auto find = [&created]<class T>(const char* name, T*& member) {
-    member = dynamic_cast<T*>(created.at(name));
-  };
-  find("Image1", Image1);
-  find("Button1", Button1);
-  find("Button2", Button2);
-  find("Panel1", Panel1);
-  find("Image3", Image3);
-  find("Panel2", Panel2);
-  find("Panel3", Panel3);
-  find("Button3", Button3);
-  find("Panel4", Panel4);
-  find("Label1", Label1);
-  find("RadioGroup1", RadioGroup1);
-  find("RadioGroup2", RadioGroup2);
-  find("RadioGroup3", RadioGroup3);
-  find("Button4", Button4);
-  find("Panel5", Panel5);
-  find("Image2", Image2);
-  find("Button5", Button5);
-  find("Button6", Button6);
-  find("OpponentGroup", OpponentGroup);
-  find("LevelGroup", LevelGroup);
+  ForEachHeldControl(*this, [&created]<class T>(const char* name, T*& member) {
+    member = static_cast<T*>(created.at(name));
+  });
 
   // Start and End apply in every state, so they, and the side-to-move disc beside them, lie
   // above every control that may come to overlap them on small or very wide windows.
