@@ -2,11 +2,12 @@
 #include "gameover/flower_geometry.h"
 #include "ui/form1.h"
 
-// A flower spiral of 5 to 7 petals centred on the board, under the result text in red.
+// A flower spiral of 5 to 7 petals centred on a board of side `size`, its line widening with the
+// board, under the result text in red.
 void TForm1::DrawFlower(toolkit::TCanvas& canvas, int size) {
   const int half = size / 2;
   const int petals = PetalCount();
-  canvas.Pen.Width = FlowerPenWidth(Image1->Height());
+  canvas.Pen.Width = FlowerPenWidth(size);
   canvas.Pen.Color = toolkit::clFuchsia;
   for (int i = 0; i <= kFlowerSteps; ++i) {
     const toolkit::TPoint at = FlowerPoint(i, petals, half);

@@ -7,7 +7,7 @@
 #include "gameover/rounding.h"
 #include "toolkit/random.h"
 
-int FlowerPenWidth(int imageHeight) { return imageHeight / 150 + 2; }
+int FlowerPenWidth(int boardSide) { return boardSide / 150 + 2; }
 
 int PetalCount() { return 5 + toolkit::Random(3); }
 

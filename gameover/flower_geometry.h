@@ -9,8 +9,8 @@ inline constexpr double kFlowerStartAngle = 1.832595714594046;  // 105°, below 
 inline constexpr int kFlowerSteps = 1080;                       // degrees: three turns
 inline constexpr int kPetalTurnStart = 720;                     // petals after two turns
 
-// The width of the flower's line on a board image of this height.
-int FlowerPenWidth(int imageHeight);
+// The width of the flower's line on a board of this side.
+int FlowerPenWidth(int boardSide);
 // 5, 6 or 7, from the program's random generator.
 int PetalCount();
 // Step i (degrees) of the line about (half, half).

@@ -19,10 +19,9 @@ void TForm1::DrawWreath(toolkit::TCanvas& canvas, int size) {
 
   constexpr LeafShape shape = ParseLeafOutline(LeafOutline);
   const WreathMeasures wreath = MeasureWreath(size);
-  double turn = kLeafTurn;
-  int i = 0;
 
-  const auto drawLeaf = [&](int side) {
+  // Leaf i of a branch, each a little paler than the one before it.
+  const auto drawLeaf = [&canvas, &wreath, &shape](int i, double turn, int side) {
     canvas.Pen.Color += kLeafColourStep;
     canvas.Brush.SetColor(canvas.Pen.Color);
     const LeafShape points = LeafPoints(wreath, shape, i, turn, side);
@@ -30,22 +29,21 @@ void TForm1::DrawWreath(toolkit::TCanvas& canvas, int size) {
     for (int p = 1; p < kLeafSeed; ++p) canvas.LineTo(points[p].X, points[p].Y);
     canvas.FloodFill(points[kLeafSeed].X, points[kLeafSeed].Y, canvas.Pen.Color, toolkit::fsBorder);
   };
-  const auto startBranch = [&] {
+  const auto startBranch = [&canvas] {
     canvas.Pen.Color = clLime;
     canvas.Brush.SetColor(canvas.Pen.Color);
   };
 
   if (wreath.scale > 0) {
     startBranch();
-    for (i = 2; i <= 16; ++i) drawLeaf(2 * (i % 2) - 1);
+    for (int i = 2; i <= 16; ++i) drawLeaf(i, kLeafTurn, 2 * (i % 2) - 1);
     startBranch();
-    turn = -turn;
-    for (i = 34; i >= 20; --i) drawLeaf(1 - 2 * (i % 2));
+    for (int i = 34; i >= 20; --i) drawLeaf(i, -kLeafTurn, 1 - 2 * (i % 2));
   }
 
   canvas.Pen.Color = clLime;
   canvas.Pen.Width = kStemPenWidth;
-  const auto drawStem = [&](double phase, int direction) {
+  const auto drawStem = [&canvas, &wreath](double phase, int direction) {
     for (int step = 0; step <= kStemSteps; ++step) {
       const toolkit::TPoint at = StemPoint(wreath, direction * step, phase);
       if (step == 0)
