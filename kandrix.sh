@@ -13,8 +13,8 @@ PLAY_PACKAGES="g++ make cmake pkg-config
 # What the tools, tests and benchmarks need besides. The last line serves the package test:
 # dpkg-shlibdeps (in dpkg-dev) and file let cpack work out the .deb's dependencies; lintian checks
 # the package, appstreamcli and desktop-file-validate the installed metadata.
-TEST_PACKAGES="$PLAY_PACKAGES clang-format nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+TEST_PACKAGES="$PLAY_PACKAGES nlohmann-json3-dev
+  libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils
   dpkg-dev file lintian appstream desktop-file-utils"
 

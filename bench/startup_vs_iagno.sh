@@ -17,36 +17,24 @@ RUNS=${2:-5}
 SWEEPS=${3:-8}
 IAGNO=/usr/games/iagno
 
-[ -x "$KANDRIX" ] || { echo "no program at $KANDRIX: build the target kandrix first" >&2; exit 1; }
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/../tests/e2e/xvfb_session.sh"
+APP_PID=
+trap 'stop; cleanup' EXIT
+
+[ -x "$KANDRIX" ] || fail "no program at $KANDRIX: build the target kandrix first"
 for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install xvfb xdotool" >&2; exit 1; }
+  command -v "$tool" >/dev/null || fail "$tool is missing: apt-get install xvfb xdotool"
 done
 if [ ! -x "$IAGNO" ]; then
   if [ "$(id -u)" -eq 0 ]; then
     apt-get install -y --no-install-recommends iagno >/dev/null || exit 1
   else
-    echo "iagno is missing: as root, run apt-get install --no-install-recommends iagno" >&2
-    exit 1
+    fail "iagno is missing: as root, run apt-get install --no-install-recommends iagno"
   fi
 fi
 
-WORK=$(mktemp -d)
-XVFB_PID=
-APP_PID=
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-until [ -s "$WORK/display" ]; do sleep 0.05; done
-DISPLAY=:$(head -n 1 "$WORK/display")
-export DISPLAY
+start_xvfb 1920x1080x24
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 peak_kb() { sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$1/status"; }
@@ -64,6 +52,7 @@ launch() {  # window name, command...
 }
 
 stop() {
+  [ -n "$APP_PID" ] || return 0
   kill "$APP_PID" 2>/dev/null
   wait "$APP_PID" 2>/dev/null
   APP_PID=

@@ -30,17 +30,12 @@ for driver in dummy offscreen; do
   expect_refusal "SDL_VIDEODRIVER=$driver" "\"$driver\" shows no window" SDL_VIDEODRIVER=$driver
 done
 
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xprop >/dev/null; then
-  echo "SKIP: Xvfb, xdotool or xprop is not installed"
-  exit 77
-fi
+skip_without Xvfb xdotool xprop
 
 # --- An 8-bit display: its pixels are palette entries, which the program does not write.
 start_xvfb 640x480x8
 expect_refusal "an 8-bit display" "pixel format" -u SDL_VIDEODRIVER
-kill "$XVFB_PID"
-wait "$XVFB_PID" 2>/dev/null
-XVFB_PID=
+stop_xvfb
 
 # --- A 24-bit display.
 start_xvfb

@@ -13,10 +13,7 @@ CLOSE_REQUEST=$3
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/xvfb_session.sh"
 
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xwd >/dev/null; then
-  echo "SKIP: Xvfb, xdotool or xwd is not installed"
-  exit 77
-fi
+skip_without Xvfb xdotool xwd
 
 start_xvfb
 SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \

@@ -10,10 +10,7 @@ KANDRIX=$1
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/xvfb_session.sh"
 
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "SKIP: Xvfb or xdotool is not installed"
-  exit 77
-fi
+skip_without Xvfb xdotool
 
 start_xvfb
 

@@ -19,10 +19,7 @@ status=$?
 grep -qi '^kandrix: .*display' "$WORK/nodisplay.err" || fail "without a display: $(cat "$WORK/nodisplay.err")"
 
 # --- The real window on Xvfb.
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v xwd >/dev/null; then
-  echo "SKIP: Xvfb, xdotool or xwd is not installed"
-  exit 77
-fi
+skip_without Xvfb xdotool xwd
 
 start_xvfb
 

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the tests that start the real program on a virtual X display. It makes the scratch
-# folder WORK, removes it and stops the program (KANDRIX_PID) and Xvfb (XVFB_PID) on exit,
-# and offers fail, start_xvfb, wait_for_window and expect_pixel (which reads screenshots with
-# the tool named by XWD_TOOL).
+# Sourced by the tests that start the real program on a virtual X display, and by the start-up
+# benchmark. It makes the scratch folder WORK, removes it and stops the program (KANDRIX_PID)
+# and Xvfb (XVFB_PID) on exit, and offers fail, skip_without, start_xvfb, stop_xvfb,
+# wait_for_window and expect_pixel (which reads screenshots with the tool named by XWD_TOOL).
 WORK=$(mktemp -d)
 XVFB_PID=
 KANDRIX_PID=
@@ -23,6 +23,13 @@ fail() {
   exit 1
 }
 
+# Skips the test (exit code 77) unless every TOOL named is installed.
+skip_without() {  # TOOL...
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+}
+
 # Starts Xvfb with a screen of WIDTHxHEIGHTxDEPTH (1920x1080x24 unless given) on a display
 # number it picks itself and exports DISPLAY.
 start_xvfb() {
@@ -37,6 +44,12 @@ start_xvfb() {
   done
   DISPLAY=:$(head -n 1 "$WORK/display")
   export DISPLAY
+}
+
+stop_xvfb() {
+  kill "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=
 }
 
 # Prints the id of the visible window named "Kandrix" once it shows, or fails after 30 s.
