@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "toolkit/bitmap.h"
+#include "toolkit/frame.h"
 #include "toolkit/geometry.h"
 #include "toolkit/task_queue.h"
 
@@ -29,11 +30,16 @@ class Backend {
   virtual ~Backend() = default;
   // The primary display's work area: the desktop less its task bar and docked bars.
   virtual TRect WorkArea() const = 0;
-  // Puts the window on screen, or moves it, with its caption and the program's title.
+  // Places the window, with its caption and the program's title; a window not yet on screen
+  // appears with the first frame presented after this.
   virtual void ShowWindow(const TRect& bounds, const std::string& caption,
                           const std::string& title) = 0;
-  // Shows the framebuffer; dirty lists the parts that changed since the last call.
-  virtual void Present(const Bitmap& framebuffer, std::span<const TRect> dirty) = 0;
+  // The window's own pixels, width × height, for the next frame to be composed in, when the
+  // backend has such memory: then nothing stands between the form and the screen. A frame
+  // without pixels asks the form to compose in memory of its own and hand that to Present.
+  virtual Frame BeginFrame(int width, int height) = 0;
+  // Shows the composed frame; dirty lists the parts that changed since the last call.
+  virtual void Present(const Frame& composed, std::span<const TRect> dirty) = 0;
   // Feeds the form its input until it closes.
   virtual void Run(TForm& form) = 0;
   // Runs task on the window's thread between two input events, not before runAt, and repaints

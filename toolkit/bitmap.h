@@ -32,6 +32,7 @@ class Bitmap {
   void Draw(int left, int top, const Bitmap& source, const TRect& clip);
 
   std::span<const TColor> Pixels() const { return pixels_; }
+  std::span<TColor> MutablePixels() { return pixels_; }
   // Writes an 8-bit RGB PNG, whole or not at all (see WriteWholeFile); false when the file
   // cannot be written, with the reason in reason when one is asked for.
   bool WritePng(const std::string& path, std::string* reason = nullptr) const;

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -44,6 +45,27 @@ bool IsWindowFace(const std::string& name) {
   return false;
 }
 
+// The font configuration as read on a thread of its own, from StartReadingFonts until the first
+// face is looked for; one that nobody took is let go at exit.
+class PendingConfig {
+ public:
+  ~PendingConfig() {
+    if (FcConfig* config = Take()) FcConfigDestroy(config);
+  }
+  void Start() {
+    if (!reading_.valid()) reading_ = std::async(std::launch::async, &FcInitLoadConfigAndFonts);
+  }
+  FcConfig* Take() { return reading_.valid() ? reading_.get() : nullptr; }
+
+ private:
+  std::future<FcConfig*> reading_;
+};
+
+PendingConfig& Pending() {
+  static PendingConfig pending;
+  return pending;
+}
+
 class FaceRegistry {
  public:
   FaceRegistry() {
@@ -81,6 +103,7 @@ class FaceRegistry {
   }
 
   FcConfig* Config() {
+    if (!config_) config_ = Pending().Take();
     if (!config_) config_ = FcInitLoadConfigAndFonts();
     return config_;
   }
@@ -137,6 +160,8 @@ class FaceRegistry {
 };
 
 }  // namespace
+
+void StartReadingFonts() { Pending().Start(); }
 
 FontFace* FaceForName(const std::string& name) {
   static FaceRegistry registry;

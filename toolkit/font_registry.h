@@ -13,4 +13,8 @@ namespace toolkit {
 // all (said once on stderr).
 FontFace* FaceForName(const std::string& name);
 
+// Starts reading the font configuration, the longest step of the first FaceForName, on a thread
+// of its own, so that it overlaps the program's other start-up work.
+void StartReadingFonts();
+
 }  // namespace toolkit

@@ -38,12 +38,13 @@ TRect Moved(const TRect& rect, TPoint by) {
 }
 
 // Paints a subtree in creation order, parents before children, each clipped to its parent.
-void ComposeTree(const TControl& control, TPoint origin, const TRect& clip, Bitmap& target) {
+void ComposeTree(const TControl& control, TPoint origin, const TRect& clip, const Frame& target) {
   if (!control.Visible()) return;
   const TRect rect = PlacedIn(control, origin);
   const TRect area = Intersect(rect, clip);
   if (area.IsEmpty()) return;
-  if (const Bitmap* look = control.Appearance()) target.Draw(rect.Left, rect.Top, *look, area);
+  if (const Bitmap* look = control.Appearance())
+    DrawOnFrame(target, rect.Left, rect.Top, *look, area);
   for (const auto& child : control.Children()) {
     ComposeTree(*child, {rect.Left, rect.Top}, area, target);
   }
@@ -156,15 +157,26 @@ void TForm::Present() {
   if (!shown_ || closed_) return;
   const TRect whole{0, 0, Width(), Height()};
   damage_.Clear();
-  if (framebuffer_.Width() != Width() || framebuffer_.Height() != Height()) {
-    framebuffer_ = Bitmap(Width(), Height(), Color());
-    damage_.Add(whole);
-  }
-  if (background_ != Color()) damage_.Add(whole);
+  const Frame frame = FrameToComposeIn();
+  if (frame.fresh || background_ != Color()) damage_.Add(whole);
   background_ = Color();
   for (const auto& child : Children()) CollectDamage(*child, {0, 0}, whole, true);
-  for (const TRect& area : damage_.Rects()) Compose(area);
-  backend_.Present(framebuffer_, damage_.Rects());
+  for (const TRect& area : damage_.Rects()) Compose(frame, area);
+  backend_.Present(frame, damage_.Rects());
+}
+
+// The backend's window pixels when it has them, else the form's own framebuffer, which exists
+// only then, at the window's size.
+Frame TForm::FrameToComposeIn() {
+  if (const Frame window = backend_.BeginFrame(Width(), Height()); window.pixels) {
+    framebuffer_ = Bitmap();
+    return window;
+  }
+  const bool resized = framebuffer_.Width() != Width() || framebuffer_.Height() != Height();
+  if (resized) framebuffer_ = Bitmap(Width(), Height(), Color());
+  Frame own = FrameOf(framebuffer_);
+  own.fresh = resized;
+  return own;
 }
 
 // Adds to the damage the parts of a subtree to repaint: where a control showed before and shows
@@ -191,9 +203,9 @@ void TForm::CollectDamage(TControl& control, TPoint origin, const TRect& clip, b
   }
 }
 
-void TForm::Compose(const TRect& area) {
-  framebuffer_.FillRect(area, Color());
-  for (const auto& child : Children()) ComposeTree(*child, {0, 0}, area, framebuffer_);
+void TForm::Compose(const Frame& frame, const TRect& area) {
+  FillFrame(frame, area, Color());
+  for (const auto& child : Children()) ComposeTree(*child, {0, 0}, area, frame);
 }
 
 }  // namespace toolkit

@@ -83,16 +83,18 @@ class TForm : public TControl {
   const TControl* HeldDown() const;
   TControl* FindControl(std::string_view name);
 
-  // Repaints what changed into the framebuffer and hands the changes to the backend.
+  // Repaints what changed into the window's frame and hands the changes to the backend.
   void Present();
+  // The frame as last composed, when the backend keeps no window pixels of its own (headless).
   const Bitmap& Framebuffer() const { return framebuffer_; }
 
  private:
   void PlaceOnWorkArea();
   void PointerTo(int x, int y);
   void ReleaseGrab(int x, int y, bool click);
+  Frame FrameToComposeIn();
   void CollectDamage(TControl& control, TPoint origin, const TRect& clip, bool showing);
-  void Compose(const TRect& area);
+  void Compose(const Frame& frame, const TRect& area);
   bool WindowKey(const TKey& key);
   void EndKeyHold(bool click);
 
@@ -104,7 +106,7 @@ class TForm : public TControl {
   };
 
   Backend& backend_;
-  Bitmap framebuffer_;  // the frame last handed to the backend
+  Bitmap framebuffer_;  // the frame last handed to a backend without window pixels
   TColor background_ = 0;
   DirtyRegion damage_;  // the parts of the window repainted at a present
   DirtyRegion looks_;   // what of one control changed its look, in its coordinates

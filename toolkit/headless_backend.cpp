@@ -28,7 +28,7 @@ void HeadlessBackend::ShowWindow(const TRect& bounds, const std::string& caption
   title_ = title;
 }
 
-void HeadlessBackend::Present(const Bitmap&, std::span<const TRect> dirty) {
+void HeadlessBackend::Present(const Frame&, std::span<const TRect> dirty) {
   lastChanges_.assign(dirty.begin(), dirty.end());
 }
 

@@ -49,8 +49,9 @@ class HeadlessBackend : public Backend {
   void SetWorkArea(const TRect& area) { workArea_ = area; }
   void ShowWindow(const TRect& bounds, const std::string& caption,
                   const std::string& title) override;
-  // The framebuffer is the form's own; only the rectangles handed over are kept.
-  void Present(const Bitmap& framebuffer, std::span<const TRect> dirty) override;
+  // The form composes in its own framebuffer; only the rectangles handed over are kept.
+  Frame BeginFrame(int, int) override { return {}; }
+  void Present(const Frame& composed, std::span<const TRect> dirty) override;
   void Run(TForm&) override {}
   void Post(std::function<void()> task, TaskClock::time_point runAt) override;
   // Runs the posted tasks at once, as if the clock had jumped to their moments, and repaints

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit/application.h"
+#include "toolkit/font_registry.h"
 #include "toolkit/guarded_main.h"
 #include "toolkit/sdl/sdl_audio.h"
 #include "toolkit/sdl/sdl_backend.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
       return command.exitStatus;
     }
 
+    toolkit::StartReadingFonts();  // beside the desktop's start
     std::string error;
     const auto backend = toolkit::OpenSdlBackend(kTitle, MainIconLarge(), error);
     if (!backend) {

@@ -10,6 +10,9 @@ KANDRIX=$1
 
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/xvfb_session.sh"
+# In a sanitizer build, leaks of the system libraries behind SDL are not the program's.
+LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS
 
 # Runs the program, which must refuse to start: exit code 1 and one line naming WHAT.
 expect_refusal() {  # label, pattern the line must match, environment assignments...

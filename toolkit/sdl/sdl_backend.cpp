@@ -13,7 +13,7 @@
 
 #include "toolkit/form.h"
 #include "toolkit/sdl/sdl_audio.h"
-#include "toolkit/sdl/sdl_icon.h"
+#include "toolkit/sdl/sdl_window.h"
 #include "toolkit/sdl/sdl_work_area.h"
 
 namespace toolkit {
@@ -79,16 +79,16 @@ bool AnotherMoveFollows() {
 
 class SdlBackend : public Backend {
  public:
-  explicit SdlBackend(SDL_Window* window)
-      : window_(window),
+  explicit SdlBackend(Bitmap icon)
+      : window_(std::in_place, std::move(icon)),
         audio_(OpenSdlAudio()),
-        workAreaWatch_(window),
         wakeEvent_(SDL_RegisterEvents(1)) {}
   // The window goes first, so that it leaves the screen at once. The sound output shuts its own
   // part of SDL, or leaves it to end with the process when the device has stopped taking sound:
   // SDL_Quit would wait for that device without end.
   ~SdlBackend() override {
-    SDL_DestroyWindow(window_);
+    workAreaWatch_.reset();
+    window_.reset();
     audio_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -99,29 +99,14 @@ class SdlBackend : public Backend {
 
   // The program's title went to the desktop when SDL started (NameTheProgram).
   void ShowWindow(const TRect& bounds, const std::string& caption, const std::string&) override {
-    SDL_SetWindowTitle(window_, caption.c_str());
-    SDL_SetWindowPosition(window_, bounds.Left, bounds.Top);
-    SDL_SetWindowSize(window_, bounds.Width(), bounds.Height());
-    SDL_ShowWindow(window_);
-    surfaceStale_ = true;
+    window_->Place(bounds, caption);
+    if (!workAreaWatch_) workAreaWatch_.emplace(window_->Handle());
   }
 
-  void Present(const Bitmap& framebuffer, std::span<const TRect> dirty) override {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return;
-    const TRect whole{0, 0, framebuffer.Width(), framebuffer.Height()};
-    if (std::exchange(surfaceStale_, false)) dirty = {&whole, 1};
-    const TRect shown = Intersect(whole, {0, 0, surface->w, surface->h});
-    rects_.clear();
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    for (const TRect& rect : dirty) {
-      const TRect part = Intersect(rect, shown);
-      if (part.IsEmpty()) continue;
-      CopyToSurface(framebuffer, part, *surface);
-      rects_.push_back({part.Left, part.Top, part.Width(), part.Height()});
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+  Frame BeginFrame(int, int) override { return window_->BeginFrame(); }
+
+  void Present(const Frame& composed, std::span<const TRect> dirty) override {
+    window_->Present(composed, dirty);
   }
 
   // Sleeps until something happens: the work area, too, comes as events, and so does work
@@ -132,7 +117,7 @@ class SdlBackend : public Backend {
     while (!form.Closed()) {
       const std::optional<bool> got = WaitForEvent(event);
       if (!got) break;
-      if (*got && event.type == workAreaWatch_.EventType()) {
+      if (*got && workAreaWatch_ && event.type == workAreaWatch_->EventType()) {
         FollowWorkArea(form);
       } else if (*got) {
         Dispatch(event, form);
@@ -170,16 +155,6 @@ class SdlBackend : public Backend {
       if (!form.Closed()) posted.task();
     }
     form.Present();
-  }
-
-  static void CopyToSurface(const Bitmap& framebuffer, const TRect& part, SDL_Surface& surface) {
-    const TColor* from = framebuffer.Pixels().data() +
-                         std::size_t(part.Top) * std::size_t(framebuffer.Width()) +
-                         std::size_t(part.Left);
-    auto* to = static_cast<Uint8*>(surface.pixels) + part.Top * surface.pitch +
-               part.Left * surface.format->BytesPerPixel;
-    SDL_ConvertPixels(part.Width(), part.Height(), SDL_PIXELFORMAT_XBGR8888, from,
-                      framebuffer.Width() * 4, surface.format->format, to, surface.pitch);
   }
 
   void Dispatch(const SDL_Event& event, TForm& form) {
@@ -236,10 +211,12 @@ class SdlBackend : public Backend {
         break;
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_RESTORED:
-        surfaceStale_ = true;
-        Present(form.Framebuffer(), {});
+        if (!window_->Reshow()) form.Present();
+        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        window_->SurfaceLost();
+        form.Present();
         break;
       case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         FollowWorkArea(form);
@@ -257,13 +234,11 @@ class SdlBackend : public Backend {
     form.WorkAreaChanged();
   }
 
-  SDL_Window* window_;
+  std::optional<SdlWindow> window_;
   std::unique_ptr<AudioOut> audio_;
-  WorkAreaWatch workAreaWatch_;
+  std::optional<WorkAreaWatch> workAreaWatch_;
   TRect followedArea_;  // the work area the form was last placed on
-  std::vector<SDL_Rect> rects_;
-  bool surfaceStale_ = true;
-  Uint32 wakeEvent_;  // wakes the loop for posted work
+  Uint32 wakeEvent_;    // wakes the loop for posted work
   TaskQueue posted_;
 };
 
@@ -303,15 +278,7 @@ std::unique_ptr<Backend> OpenSdlBackend(const std::string& title, const Bitmap& 
     error = "the display's pixel format cannot be shown: it needs 15 or more bits per pixel";
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
-                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
-  if (!window) {
-    error = std::string("cannot create the window: ") + SDL_GetError();
-    SDL_Quit();
-    return nullptr;
-  }
-  SetSdlWindowIcon(window, icon);
-  return std::make_unique<SdlBackend>(window);
+  return std::make_unique<SdlBackend>(icon);
 }
 
 }  // namespace toolkit

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/sdl/sdl_window.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "toolkit/sdl/sdl_icon.h"
+
+namespace toolkit {
+
+namespace {
+
+int ShiftOf(Uint32 mask) {
+  for (int shift : {0, 8, 16, 24}) {
+    if (mask == Uint32{0xFF} << shift) return shift;
+  }
+  return -1;
+}
+
+// The layout of a surface whose pixels are 32 bits with a byte per channel, if they are.
+std::optional<PixelLayout> LayoutOf(const SDL_PixelFormat& format) {
+  if (format.BytesPerPixel != 4) return std::nullopt;
+  const PixelLayout layout{.redShift = ShiftOf(format.Rmask),
+                           .greenShift = ShiftOf(format.Gmask),
+                           .blueShift = ShiftOf(format.Bmask),
+                           .opaque = format.Amask};
+  if (layout.redShift < 0 || layout.greenShift < 0 || layout.blueShift < 0) return std::nullopt;
+  return layout;
+}
+
+// SDL's name for TColor's layout, $00BBGGRR.
+constexpr Uint32 kColourFormat = SDL_PIXELFORMAT_XBGR8888;
+
+void Convert(const Frame& from, const TRect& part, SDL_Surface& surface) {
+  auto* to = static_cast<Uint8*>(surface.pixels) + part.Top * surface.pitch +
+             part.Left * surface.format->BytesPerPixel;
+  SDL_ConvertPixels(part.Width(), part.Height(), kColourFormat, from.Row(part.Top) + part.Left,
+                    int(from.stride * 4), surface.format->format, to, surface.pitch);
+}
+
+}  // namespace
+
+SdlWindow::~SdlWindow() {
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::Place(const TRect& bounds, const std::string& caption) {
+  if (!window_) return Create(bounds, caption);
+  SDL_SetWindowTitle(window_, caption.c_str());
+  SDL_SetWindowPosition(window_, bounds.Left, bounds.Top);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (width == bounds.Width() && height == bounds.Height()) return;
+  SDL_SetWindowSize(window_, bounds.Width(), bounds.Height());
+  surfaceLost_ = true;
+}
+
+void SdlWindow::Create(const TRect& bounds, const std::string& caption) {
+  window_ = SDL_CreateWindow(caption.c_str(), bounds.Left, bounds.Top, bounds.Width(),
+                             bounds.Height(), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+  if (!window_)
+    throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
+  SetSdlWindowIcon(window_, icon_);
+  icon_ = Bitmap();
+}
+
+Frame SdlWindow::BeginFrame() {
+  SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (!surface) return {};
+  const std::optional<PixelLayout> layout = LayoutOf(*surface->format);
+  if (!layout) return {};
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0) locked_ = surface;
+  return {.pixels = static_cast<std::uint32_t*>(surface->pixels),
+          .width = surface->w,
+          .height = surface->h,
+          .stride = surface->pitch / 4,
+          .layout = *layout,
+          .fresh = std::exchange(surfaceLost_, false)};
+}
+
+void SdlWindow::Present(const Frame& composed, std::span<const TRect> dirty) {
+  SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (!surface) return;
+  const bool direct = composed.pixels == surface->pixels;
+  const TRect whole{0, 0, composed.width, composed.height};
+  if (!direct && std::exchange(surfaceLost_, false)) dirty = {&whole, 1};
+  const TRect shown = Intersect(whole, {0, 0, surface->w, surface->h});
+  rects_.clear();
+  if (!direct && SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0) locked_ = surface;
+  for (const TRect& rect : dirty) {
+    const TRect part = Intersect(rect, shown);
+    if (part.IsEmpty()) continue;
+    if (!direct) Convert(composed, part, *surface);
+    rects_.push_back({part.Left, part.Top, part.Width(), part.Height()});
+  }
+  if (locked_) SDL_UnlockSurface(std::exchange(locked_, nullptr));
+  if (!shown_) {
+    // The frame is in the surface before the window maps; it goes over once it has.
+    SDL_ShowWindow(window_);
+    shown_ = true;
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+}
+
+bool SdlWindow::Reshow() {
+  if (!shown_) return true;
+  if (!surfaceLost_ && SDL_UpdateWindowSurface(window_) == 0) return true;
+  surfaceLost_ = true;
+  return false;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <SDL.h>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "toolkit/bitmap.h"
+#include "toolkit/frame.h"
+
+namespace toolkit {
+
+// The program's one borderless window and its surface. It is created at its first place and
+// size, hidden, so that the first frame is composed before it shows, and shown with that frame:
+// one surface, one hand-over. Where the surface's pixels have 8-bit channels in 32 bits the
+// form composes straight into them; other formats (16-bit displays) get the form's frame
+// converted, part by part.
+class SdlWindow {
+ public:
+  explicit SdlWindow(Bitmap icon) : icon_(std::move(icon)) {}
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Creates the window there, or moves it; throws when it cannot be created.
+  void Place(const TRect& bounds, const std::string& caption);
+  SDL_Window* Handle() const { return window_; }
+
+  Frame BeginFrame();
+  // Hands the changed parts to the desktop; the first call also shows the window.
+  void Present(const Frame& composed, std::span<const TRect> dirty);
+  // The desktop wants the window's pixels again. False when the surface no longer holds the
+  // frame last presented (after a resize), so that a whole frame must be composed.
+  bool Reshow();
+  // The surface went with a change of the window's size.
+  void SurfaceLost() { surfaceLost_ = true; }
+
+ private:
+  void Create(const TRect& bounds, const std::string& caption);
+
+  Bitmap icon_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* locked_ = nullptr;
+  bool shown_ = false;
+  bool surfaceLost_ = true;  // the surface, if any, does not hold the frame presented last
+  std::vector<SDL_Rect> rects_;
+};
+
+}  // namespace toolkit
