@@ -9,7 +9,18 @@ namespace engine {
 inline constexpr int kSquares = 64;
 
 inline constexpr Bitboard SquareBit(int square) { return Bitboard{1} << square; }
-inline int DiscCount(Bitboard discs) { return std::popcount(discs); }
+// Without the processor's population count instruction in the target, std::popcount calls a
+// library routine; the bit-parallel sum below is several times faster than that call.
+inline int DiscCount(Bitboard discs) {
+#ifdef __POPCNT__
+  return std::popcount(discs);
+#else
+  discs -= (discs >> 1) & 0x5555555555555555ULL;
+  discs = (discs & 0x3333333333333333ULL) + ((discs >> 2) & 0x3333333333333333ULL);
+  discs = (discs + (discs >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return int((discs * 0x0101010101010101ULL) >> 56);
+#endif
+}
 inline Bitboard Empties(const Position& position) { return ~(position.own | position.other); }
 inline int EmptyCount(const Position& position) { return DiscCount(Empties(position)); }
 

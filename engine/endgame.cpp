@@ -5,30 +5,49 @@
 #include <array>
 
 #include "engine/bitboard.h"
+#include "engine/endgame_order.h"
 #include "engine/evaluation.h"
-#include "engine/move_order.h"
 
 namespace engine {
 namespace {
 
-// Below this many empty squares the solver no longer sorts moves nor uses the table: the
-// bookkeeping would cost more than the nodes it saves.
-constexpr int kShallowEmpties = 7;
+// Below this many empty squares the solver no longer sorts moves: the bookkeeping would cost
+// more than the nodes it saves.
+constexpr int kShallowEmpties = 6;
 constexpr int kMaxScore = 64;
+// From this many empty squares on, results go to the table.
+constexpr int kTableEmpties = 8;
+// From this many on, the table is asked about every child before any is searched.
+constexpr int kCutoffByChildEmpties = 12;
 
 constexpr std::array<Bitboard, 4> kQuadrants{0x000000000F0F0F0FULL, 0x00000000F0F0F0F0ULL,
                                              0x0F0F0F0F00000000ULL, 0xF0F0F0F000000000ULL};
-constexpr Bitboard kCorners = 0x8100000000000081ULL;
 
 // The empty squares of quadrants holding an odd number of them: playing there first tends to
 // leave the last move in each region to us.
 Bitboard OddQuadrants(Bitboard empty) {
   Bitboard odd = 0;
   for (Bitboard quadrant : kQuadrants) {
-    if (DiscCount(empty & quadrant) % 2) odd |= quadrant;
+    if (DiscCount(empty & quadrant) & 1) odd |= quadrant;
   }
   return odd & empty;
 }
+
+// The squares around each square: only an empty square next to an opponent disc can capture.
+constexpr std::array<Bitboard, kSquares> NeighbourMasks() {
+  std::array<Bitboard, kSquares> masks{};
+  for (int square = 0; square < kSquares; ++square) {
+    const int file = square % 8, rank = square / 8;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int x = file + dx, y = rank + dy;
+        if ((dx || dy) && x >= 0 && x < 8 && y >= 0 && y < 8) masks[square] |= SquareBit(y * 8 + x);
+      }
+    }
+  }
+  return masks;
+}
+constexpr auto kNeighbourMasks = NeighbourMasks();
 
 }  // namespace
 
@@ -47,9 +66,13 @@ int EndgameSolver::Solve(const Position& position, int alpha, int beta) {
 int EndgameSolver::SolveLast(const Position& position, int square) {
   control_.Visit();
   const int own = DiscCount(position.own);
-  if (const int flips = DiscCount(Flips(position, square))) return 2 * (own + flips + 1) - 64;
-  if (const int flips = DiscCount(Flips(AfterPass(position), square))) {
-    return 2 * (own - flips) - 64;
+  if (position.other & kNeighbourMasks[square]) {
+    if (const int flips = DiscCount(Flips(position, square))) return 2 * (own + flips + 1) - 64;
+  }
+  if (position.own & kNeighbourMasks[square]) {
+    if (const int flips = DiscCount(Flips(AfterPass(position), square))) {
+      return 2 * (own - flips) - 64;
+    }
   }
   return FinalScore(position);
 }
@@ -60,20 +83,16 @@ int EndgameSolver::SolveNoMove(const Position& position, int alpha, int beta) {
   return -Solve(passed, -beta, -alpha);
 }
 
-// Few empties: try the squares of odd quadrants first, corners before the rest, without
-// generating the move list.
+// Few empties: try the squares of odd quadrants first, without generating the move list.
 int EndgameSolver::SolveShallow(const Position& position, int alpha, int beta, int empties) {
   if (control_.Visit()) return alpha;
   const Bitboard empty = Empties(position);
   const Bitboard odd = OddQuadrants(empty);
-  // Only a square next to an opponent disc can capture.
-  const Bitboard candidates = empty & Neighbours(position.other);
-  const std::array<Bitboard, 4> groups{candidates & odd & kCorners, candidates & odd & ~kCorners,
-                                       candidates & ~odd & kCorners, candidates & ~odd & ~kCorners};
   int best = -kMaxScore - 1;
-  for (Bitboard group : groups) {
+  for (Bitboard group : {odd, empty & ~odd}) {
     while (group) {
       const int square = PopSquare(group);
+      if (!(position.other & kNeighbourMasks[square])) continue;
       const Bitboard flips = Flips(position, square);
       if (!flips) continue;
       const Position next = AfterMove(position, square, flips);
@@ -86,7 +105,11 @@ int EndgameSolver::SolveShallow(const Position& position, int alpha, int beta, i
       }
     }
   }
-  if (best == -kMaxScore - 1) return SolveNoMove(position, alpha, beta);
+  if (best == -kMaxScore - 1) {
+    const Position passed = AfterPass(position);
+    if (LegalMoves(passed) == 0) return FinalScore(position);
+    return -SolveShallow(passed, -beta, -alpha, empties);
+  }
   return best;
 }
 
@@ -103,7 +126,8 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
   }
 
   int hashMove = kPass;
-  if (const TableEntry* entry = table_.Find(position)) {
+  const bool useTable = empties >= kTableEmpties;
+  if (const TableEntry* entry = useTable ? table_.Find(position) : nullptr) {
     hashMove = entry->move;
     if (entry->exact) {
       if (entry->lower >= beta) return entry->lower;
@@ -113,18 +137,25 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
       beta = std::min(beta, int(entry->upper));
     }
   }
+  const EndgameMoves list(position, moves, hashMove);
+  if (empties >= kCutoffByChildEmpties) {
+    // A child known to score at most -beta for the opponent proves a cut-off here at once.
+    for (const EndgameMove& move : list) {
+      const TableEntry* child = table_.Find(move.next);
+      if (child && child->exact && -child->upper >= beta) return -child->upper;
+    }
+  }
   const int alphaIn = alpha;
   int best = -kMaxScore - 1, bestMove = kPass;
   bool first = true;
-  for (const OrderedMove& move : MoveList(position, moves, hashMove)) {
-    const Position next = AfterMove(position, move.square, move.flips);
+  for (const EndgameMove& move : list) {
     int score;
     if (first) {
-      score = -Solve(next, -beta, -alpha);
+      score = -Solve(move.next, -beta, -alpha);
       first = false;
     } else {
-      score = -Solve(next, -alpha - 1, -alpha);
-      if (score > alpha && score < beta) score = -Solve(next, -beta, -alpha);
+      score = -Solve(move.next, -alpha - 1, -alpha);
+      if (score > alpha && score < beta) score = -Solve(move.next, -beta, -alpha);
     }
     if (control_.Aborted()) return alpha;
     if (score > best) {
@@ -134,7 +165,8 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
       if (alpha >= beta) break;
     }
   }
-  table_.StoreResult(position, best, alphaIn, beta, kMaxScore, empties, bestMove, true);
+  if (useTable)
+    table_.StoreResult(position, best, alphaIn, beta, kMaxScore, empties, bestMove, true);
   return best;
 }
 
@@ -148,17 +180,20 @@ Solution EndgameSolver::SolveRoot(const Position& position, int firstMove) {
     int alpha = -kMaxScore - 1;
     const int beta = kMaxScore + 1;
     bool first = true;
-    for (const OrderedMove& move : MoveList(position, moves, firstMove)) {
-      if (first) solution.move = move.square;
-      const Position next = AfterMove(position, move.square, move.flips);
-      int score = first ? -Solve(next, -beta, -alpha) : -Solve(next, -alpha - 1, -alpha);
-      if (!first && score > alpha) score = -Solve(next, -beta, -alpha);
-      if (control_.Aborted()) break;
-      if (first || score > alpha) {
-        alpha = score;
+    for (const EndgameMove& move : EndgameMoves(position, moves, firstMove)) {
+      if (first) {
         solution.move = move.square;
+        first = false;
+      } else {
+        // A null window first: most moves only have to be shown no better than the best.
+        const int bound = -Solve(move.next, -alpha - 1, -alpha);
+        if (control_.Aborted()) break;
+        if (bound <= alpha) continue;
+        solution.move = move.square;  // proven better, even if its exact score never comes
       }
-      first = false;
+      const int score = -Solve(move.next, -beta, -alpha);
+      if (control_.Aborted()) break;
+      alpha = score;
     }
     solution.score = alpha;
   }

@@ -17,15 +17,17 @@ struct Solution {
   bool complete = true;  // false when the search was stopped before it ended
 };
 
-// Exact endgame search: negamax alpha-beta with null windows, the transposition table and
-// fastest-first ordering while many squares are empty, quadrant parity near the end.
+// Exact endgame search: negamax alpha-beta with null windows, the transposition table,
+// cut-offs from children already in the table and from stable discs, and fastest-first
+// ordering while many squares are empty; quadrant parity near the end.
 class EndgameSolver {
  public:
   EndgameSolver(TranspositionTable& table, SearchControl& control)
       : table_(table), control_(control) {}
 
   // Solves the position; firstMove (when legal) is tried first. When the search is stopped,
-  // move is the best fully searched so far (or firstMove) and complete is false.
+  // complete is false and move is the best found so far: the first move tried, or a later one
+  // proven better than every move before it.
   Solution SolveRoot(const Position& position, int firstMove = kPass);
 
   // The exact score when it lies inside (alpha, beta); otherwise a bound on the far side of the

@@ -8,22 +8,45 @@
 namespace engine {
 
 // What a level does: how deep it looks ahead, from how many empty squares on it plays the
-// endgame perfectly, how often (in percent) it plays a random legal move instead of its best,
-// and the most nodes one move may take, after which it plays the best move found so far. Every
-// limit counts work, not time, so a level plays the same move on any machine.
+// endgame perfectly, and how often (in percent) it plays a random legal move instead of its
+// best. Two node budgets bound a move: one for the look-ahead, one for the exact solve; once a
+// budget is spent the level plays the best move found so far. Every limit counts work, not time,
+// so a level plays the same move on any machine. A look-ahead node costs about five times a
+// solver node (it scores its leaves), hence the smaller look-ahead budgets.
 struct LevelSettings {
   int depth;
   int exactEmpties;
   int randomPercent;
-  std::uint64_t nodeBudget;
+  std::uint64_t searchNodes;
+  std::uint64_t solveNodes;
 };
 
 inline constexpr std::array<LevelSettings, kMaxLevel - kMinLevel + 1> kLevels{{
-    {.depth = 1, .exactEmpties = 4, .randomPercent = 30, .nodeBudget = 100'000},
-    {.depth = 2, .exactEmpties = 8, .randomPercent = 10, .nodeBudget = 1'000'000},
-    {.depth = 4, .exactEmpties = 12, .randomPercent = 0, .nodeBudget = 4'000'000},
-    {.depth = 6, .exactEmpties = 16, .randomPercent = 0, .nodeBudget = 12'000'000},
-    {.depth = 8, .exactEmpties = 20, .randomPercent = 0, .nodeBudget = 40'000'000},
+    {.depth = 1,
+     .exactEmpties = 4,
+     .randomPercent = 30,
+     .searchNodes = 100'000,
+     .solveNodes = 100'000},
+    {.depth = 2,
+     .exactEmpties = 8,
+     .randomPercent = 10,
+     .searchNodes = 500'000,
+     .solveNodes = 1'000'000},
+    {.depth = 4,
+     .exactEmpties = 12,
+     .randomPercent = 0,
+     .searchNodes = 1'000'000,
+     .solveNodes = 3'000'000},
+    {.depth = 6,
+     .exactEmpties = 16,
+     .randomPercent = 0,
+     .searchNodes = 2'000'000,
+     .solveNodes = 8'000'000},
+    {.depth = 8,
+     .exactEmpties = 20,
+     .randomPercent = 0,
+     .searchNodes = 3'000'000,
+     .solveNodes = 16'000'000},
 }};
 
 inline const LevelSettings& SettingsOf(int level) {

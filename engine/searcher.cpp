@@ -53,19 +53,20 @@ int Searcher::ChooseMove(const Position& position, int level, std::uint64_t seed
   if (!table_) table_ = std::make_unique<TranspositionTable>(tableBytes_);
   // What a level plays must not depend on earlier searches: each starts with an empty table.
   table_->NewSearch();
-  SearchControl control(stop, settings.nodeBudget);
   const int empties = EmptyCount(position);
   const bool solve = empties <= settings.exactEmpties;
   // Before an exact solve a short search only has to find a good first move to try.
   const int depth = std::min({settings.depth, empties, solve ? kFirstMoveDepth : kMaxDepth});
-  const SearchResult heuristic = MidgameSearch(*table_, control).Run(position, depth);
-  int move = heuristic.move;
-  if (solve && !control.Aborted()) {
-    const Solution exact = EndgameSolver(*table_, control).SolveRoot(position, heuristic.move);
-    if (exact.complete) move = exact.move;
-  }
-  nodesSearched_ = control.Nodes();
-  return move;
+  SearchControl lookAhead(stop, settings.searchNodes);
+  const SearchResult heuristic = MidgameSearch(*table_, lookAhead).Run(position, depth);
+  nodesSearched_ = lookAhead.Nodes();
+  if (!solve || lookAhead.Aborted()) return heuristic.move;
+  // Stopped by its budget, the solve still names a move: the look-ahead's, or one it proved
+  // better.
+  SearchControl exact(stop, settings.solveNodes);
+  const Solution solution = EndgameSolver(*table_, exact).SolveRoot(position, heuristic.move);
+  nodesSearched_ += exact.Nodes();
+  return solution.move;
 }
 
 }  // namespace engine

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <array>
+
+#include "engine/bitboard.h"
+
+namespace engine {
+
+struct EndgameMove {
+  int square;
+  Position next;  // the position after the move, as the opponent sees it
+  int key;        // lower is tried first
+};
+
+// The legal moves of an endgame position, fastest-first: the moves that leave the opponent the
+// fewest replies come first (a reply on a corner counts double); among those, a move into a
+// quadrant with an odd number of empty squares, then one that leaves the opponent the least room
+// (empty squares next to our discs). firstMove, when legal, leads the list.
+class EndgameMoves {
+ public:
+  EndgameMoves(const Position& position, Bitboard moves, int firstMove);
+
+  const EndgameMove* begin() const { return moves_.data(); }
+  const EndgameMove* end() const { return moves_.data() + size_; }
+
+ private:
+  std::array<EndgameMove, 32> moves_;
+  int size_ = 0;
+};
+
+}  // namespace engine
