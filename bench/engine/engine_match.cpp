@@ -10,6 +10,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <set>
 #include <string>
@@ -74,18 +75,27 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return argc % 2 == 1 && isLevel(options.levelA) && isLevel(options.levelB) && options.games > 0;
 }
 
-// Moves played and milliseconds per move of one level.
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+double Max(const std::vector<double>& values) {
+  return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+// Milliseconds per move of one level: wall-clock, and the processor time of the thread, which
+// other programs on a busy machine do not inflate.
 struct MoveTimes {
   std::vector<double> ms;
-
-  double Median() const {
-    if (ms.empty()) return 0;
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[sorted.size() / 2];
-  }
-  double Max() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+  std::vector<double> cpuMs;
 };
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 // A position after `plies` random moves from the start (fewer when the game ends first).
 engine::Position Opening(int plies, std::uint64_t seed, bool& blackToMove) {
@@ -119,10 +129,14 @@ int PlayGame(engine::Position position, bool blackToMove, const int (&levels)[2]
       std::printf("%s\n", engine::PositionText(position, blackToMove).c_str());
     }
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMs();
     const int move = searchers[mover].ChooseMove(position, levels[mover], seed, never);
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
-    if (move != engine::kPass) times[mover].ms.push_back(elapsed.count());
+    if (move != engine::kPass) {
+      times[mover].ms.push_back(elapsed.count());
+      times[mover].cpuMs.push_back(ThreadCpuMs() - cpuStart);
+    }
     position =
         move == engine::kPass ? engine::AfterPass(position) : engine::AfterMove(position, move);
     mover = 1 - mover;
@@ -161,6 +175,8 @@ int main(int argc, char** argv) {
     for (int side = 0; side < 2; ++side) {
       MoveTimes& into = times[(side == 0) == aFirst ? 0 : 1];
       into.ms.insert(into.ms.end(), gameTimes[side].ms.begin(), gameTimes[side].ms.end());
+      into.cpuMs.insert(into.cpuMs.end(), gameTimes[side].cpuMs.begin(),
+                        gameTimes[side].cpuMs.end());
     }
     if (!dumping) {
       std::printf("game %d: level %d %s, margin %+d for level %d\n", game + 1, options.levelA,
@@ -173,9 +189,12 @@ int main(int argc, char** argv) {
               options.levelA, options.levelB, wins, draws, losses, options.games,
               100.0 * (wins + 0.5 * draws) / options.games);
   for (int side = 0; side < 2; ++side) {
-    std::printf("level %d: %zu moves, median %.1f ms, max %.1f ms\n",
-                side == 0 ? options.levelA : options.levelB, times[side].ms.size(),
-                times[side].Median(), times[side].Max());
+    const MoveTimes& level = times[side];
+    std::printf(
+        "level %d: %zu moves, median %.1f ms, max %.1f ms (processor: median %.1f ms, "
+        "max %.1f ms)\n",
+        side == 0 ? options.levelA : options.levelB, level.ms.size(), Median(level.ms),
+        Max(level.ms), Median(level.cpuMs), Max(level.cpuMs));
   }
   return 0;
 }
