@@ -9,29 +9,6 @@ namespace {
 // Squares off the left and the right file: a line that runs sideways may only pass these, so a
 // shift that wraps round a row's end never reaches a disc.
 constexpr Bitboard kInnerFiles = 0x7E7E7E7E7E7E7E7EULL;
-constexpr Bitboard kAll = ~Bitboard{0};
-
-// One of the eight ways a line runs: shift by `shift` squares (positive towards h8), keeping only
-// `passable` squares so that lines do not wrap round the board's sides.
-struct Ray {
-  int shift;
-  Bitboard passable;
-};
-
-constexpr std::array<Ray, 8> kRays{{
-    {.shift = 1, .passable = kInnerFiles},   // right
-    {.shift = -1, .passable = kInnerFiles},  // left
-    {.shift = 8, .passable = kAll},          // down
-    {.shift = -8, .passable = kAll},         // up
-    {.shift = 9, .passable = kInnerFiles},   // down-right
-    {.shift = -7, .passable = kInnerFiles},  // up-right
-    {.shift = 7, .passable = kInnerFiles},   // down-left
-    {.shift = -9, .passable = kInnerFiles},  // up-left
-}};
-
-constexpr Bitboard Shift(Bitboard discs, int shift) {
-  return shift > 0 ? discs << shift : discs >> -shift;
-}
 
 constexpr int kWays = 8;
 // The squares a line passes from each square (not counting it) in each way, to the board's edge;
@@ -53,20 +30,31 @@ constexpr std::array<std::array<Bitboard, kWays>, kSquares> RayMasks() {
 }
 constexpr auto kRayMasks = RayMasks();
 
+// For each way a line runs, grow runs of opponent discs out of the own discs, and a square just
+// past such a run that is empty is a move. A run is at most six long: one step, then two steps
+// that each double the length reached (through pairs of adjacent opponent discs).
+template <int kShift>
+Bitboard MovesAlong(Bitboard own, Bitboard run) {
+  const auto forward = [](Bitboard b, int n) { return kShift > 0 ? b << n : b >> n; };
+  constexpr int step = kShift > 0 ? kShift : -kShift;
+  Bitboard line = run & forward(own, step);
+  line |= run & forward(line, step);
+  const Bitboard pairs = run & forward(run, step);
+  line |= pairs & forward(line, 2 * step);
+  line |= pairs & forward(line, 2 * step);
+  return forward(line, step);
+}
+
 }  // namespace
 
-// For each way a line runs, grow runs of opponent discs out of the own discs (at most six
-// long), and a square just past such a run that is empty is a move.
 Bitboard LegalMoves(const Position& position) {
-  const Bitboard empty = Empties(position);
-  Bitboard moves = 0;
-  for (const Ray& ray : kRays) {
-    const Bitboard run = position.other & ray.passable;
-    Bitboard line = Shift(position.own, ray.shift) & run;
-    for (int step = 0; step < 5; ++step) line |= Shift(line, ray.shift) & run;
-    moves |= Shift(line, ray.shift) & empty;
-  }
-  return moves;
+  const Bitboard own = position.own, other = position.other;
+  const Bitboard inner = other & kInnerFiles;
+  const Bitboard moves = MovesAlong<1>(own, inner) | MovesAlong<-1>(own, inner) |
+                         MovesAlong<8>(own, other) | MovesAlong<-8>(own, other) |
+                         MovesAlong<9>(own, inner) | MovesAlong<-9>(own, inner) |
+                         MovesAlong<7>(own, inner) | MovesAlong<-7>(own, inner);
+  return moves & Empties(position);
 }
 
 // For each way a line runs from square, the first square on it that holds no opponent disc
