@@ -10,12 +10,13 @@ cd "$(dirname "$0")"
 # What building and running the game needs, and nothing more.
 PLAY_PACKAGES="g++ make cmake pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic"
-# What the tools, tests and benchmarks need besides. The last line serves the package test:
+# What the tools, tests and benchmarks need besides. weston is the Wayland compositor the
+# window's Wayland test runs on, nested in Xvfb. The last line serves the package test:
 # dpkg-shlibdeps (in dpkg-dev) and file let cpack work out the .deb's dependencies; lintian checks
 # the package, appstreamcli and desktop-file-validate the installed metadata.
 TEST_PACKAGES="$PLAY_PACKAGES nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps x11-utils
+  xvfb xauth xdotool x11-apps x11-utils weston
   dpkg-dev file lintian appstream desktop-file-utils"
 
 install_missing_packages() {  # install_missing_packages PACKAGE...

@@ -33,6 +33,15 @@ bool IsSet(const char* variable) {
   return value && *value;
 }
 
+// How the window surface reaches the screen, read when the first one is made. X11 shows it as it
+// is, with no GL stack loaded (several times faster to start, a fraction of the memory). SDL's
+// other drivers, Wayland's among them, have no surface of their own: there it is a texture that
+// SDL's renderer presents, and without that no buffer would ever be attached and the window would
+// never appear.
+void ChoosePresentation(std::string_view driver) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, driver == "x11" ? "0" : "1");
+}
+
 bool IsScreenless(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
 
 // Our raster reaches the screen through SDL's conversion, which takes any format with red,
@@ -246,9 +255,10 @@ class SdlBackend : public Backend {
 
 std::unique_ptr<Backend> OpenSdlBackend(const std::string& title, const Bitmap& icon,
                                         std::string& error) {
-  // Our own raster goes to the window surface as it is: no GL stack behind it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // The window is borderless: on Wayland the decoration library would only load its plugins and
+  // complain on stderr when it finds none.
+  SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
   NameTheProgram(title);
   // Unless the user names a video driver, only the desktops the environment names are tried:
   // probing others just makes their libraries complain on stderr, and SDL's last resort, a
@@ -266,6 +276,7 @@ std::unique_ptr<Backend> OpenSdlBackend(const std::string& title, const Bitmap& 
     return nullptr;
   }
   const std::string driver = SDL_GetCurrentVideoDriver();
+  ChoosePresentation(driver);
   if (IsScreenless(driver)) {
     SDL_Quit();
     error = driverChosen

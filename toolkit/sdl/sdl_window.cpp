@@ -99,7 +99,8 @@ void SdlWindow::Present(const Frame& composed, std::span<const TRect> dirty) {
     // The frame is in the surface before the window maps; it goes over once it has.
     SDL_ShowWindow(window_);
     shown_ = true;
-    SDL_UpdateWindowSurface(window_);
+    // Where showing the window replaced its surface (Wayland), the next frame is composed whole.
+    if (SDL_UpdateWindowSurface(window_) != 0) surfaceLost_ = true;
     return;
   }
   if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
