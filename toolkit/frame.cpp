@@ -7,9 +7,6 @@ namespace toolkit {
 
 namespace {
 
-// The usual layout of desktops on little-endian machines: blue in the low byte.
-constexpr PixelLayout kDesktopLayout{.redShift = 16, .greenShift = 8, .blueShift = 0};
-
 // Copies the rows of source under r (in frame coordinates) with convert applied to each pixel.
 template <class Convert>
 void CopyRows(const Frame& frame, const TRect& r, TPoint origin, const Bitmap& source,

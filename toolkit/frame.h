@@ -19,6 +19,8 @@ struct PixelLayout {
 
 // TColor's own layout, $00BBGGRR, which a Bitmap holds.
 inline constexpr PixelLayout kColourLayout{};
+// The usual layout of desktops on little-endian machines: blue in the low byte.
+inline constexpr PixelLayout kDesktopLayout{.redShift = 16, .greenShift = 8, .blueShift = 0};
 
 constexpr std::uint32_t InLayout(TColor colour, const PixelLayout& layout) {
   return std::uint32_t{GetRValue(colour)} << layout.redShift |

@@ -35,9 +35,10 @@ bool IsSet(const char* variable) {
 
 // How the window surface reaches the screen, read when the first one is made. X11 shows it as it
 // is, with no GL stack loaded (several times faster to start, a fraction of the memory). SDL's
-// other drivers, Wayland's among them, have no surface of their own: there it is a texture that
-// SDL's renderer presents, and without that no buffer would ever be attached and the window would
-// never appear.
+// other drivers have no surface of their own: there it is a texture that SDL's renderer
+// presents, and without that no buffer would ever be attached and the window would never appear.
+// (On Wayland the window takes shared-memory buffers of ours instead, see WaylandBuffers; the
+// renderer stays as the way out should the compositor refuse them.)
 void ChoosePresentation(std::string_view driver) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, driver == "x11" ? "0" : "1");
 }

@@ -41,6 +41,7 @@ void Convert(const Frame& from, const TRect& part, SDL_Surface& surface) {
 }  // namespace
 
 SdlWindow::~SdlWindow() {
+  wayland_.reset();
   if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -63,9 +64,16 @@ void SdlWindow::Create(const TRect& bounds, const std::string& caption) {
     throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
   SetSdlWindowIcon(window_, icon_);
   icon_ = Bitmap();
+  wayland_ = WaylandBuffers::For(window_);
 }
 
 Frame SdlWindow::BeginFrame() {
+  if (wayland_) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return wayland_->BeginFrame(width, height);
+  }
   SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
   if (!surface) return {};
   const std::optional<PixelLayout> layout = LayoutOf(*surface->format);
@@ -80,6 +88,7 @@ Frame SdlWindow::BeginFrame() {
 }
 
 void SdlWindow::Present(const Frame& composed, std::span<const TRect> dirty) {
+  if (wayland_) return PresentOnWayland(dirty);
   SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
   if (!surface) return;
   const bool direct = composed.pixels == surface->pixels;
@@ -106,8 +115,19 @@ void SdlWindow::Present(const Frame& composed, std::span<const TRect> dirty) {
   if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
 }
 
+// Showing maps the window and waits for the compositor's first word on it; the first frame is
+// attached after that, as the protocol requires.
+void SdlWindow::PresentOnWayland(std::span<const TRect> dirty) {
+  if (!shown_) {
+    SDL_ShowWindow(window_);
+    shown_ = true;
+  }
+  wayland_->Present(dirty);
+}
+
+// The compositor keeps the buffers attached on Wayland: nothing to hand over again.
 bool SdlWindow::Reshow() {
-  if (!shown_) return true;
+  if (!shown_ || wayland_) return true;
   if (!surfaceLost_ && SDL_UpdateWindowSurface(window_) == 0) return true;
   surfaceLost_ = true;
   return false;

@@ -2,6 +2,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "toolkit/bitmap.h"
 #include "toolkit/frame.h"
+#include "toolkit/sdl/wayland_buffers.h"
 
 namespace toolkit {
 
@@ -16,7 +18,8 @@ namespace toolkit {
 // size, hidden, so that the first frame is composed before it shows, and shown with that frame:
 // one surface, one hand-over. Where the surface's pixels have 8-bit channels in 32 bits the
 // form composes straight into them; other formats (16-bit displays) get the form's frame
-// converted, part by part.
+// converted, part by part. On Wayland, where SDL has no window surface of its own, the form
+// composes in shared-memory buffers attached to the window (WaylandBuffers).
 class SdlWindow {
  public:
   explicit SdlWindow(Bitmap icon) : icon_(std::move(icon)) {}
@@ -39,9 +42,11 @@ class SdlWindow {
 
  private:
   void Create(const TRect& bounds, const std::string& caption);
+  void PresentOnWayland(std::span<const TRect> dirty);
 
   Bitmap icon_;
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<WaylandBuffers> wayland_;
   SDL_Surface* locked_ = nullptr;
   bool shown_ = false;
   bool surfaceLost_ = true;  // the surface, if any, does not hold the frame presented last
