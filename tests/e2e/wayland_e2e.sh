@@ -47,9 +47,12 @@ until [ -S "$XDG_RUNTIME_DIR/$SOCKET" ]; do
 done
 
 # Starts the program on the compositor alone (no DISPLAY), with the environment assignments given.
+# Under the sanitizers, leaks are not looked for here: SDL loads the GL and Wayland client
+# libraries, unloads some of them and leaves their allocations behind, which LeakSanitizer then
+# cannot put down to any library to be suppressed. The X11 tests look for leaks of ours.
 start_on_wayland() {  # assignments...
   env -u DISPLAY "$@" WAYLAND_DISPLAY="$SOCKET" SDL_AUDIODRIVER=dummy \
-    LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
     timeout 180 "$KANDRIX" 2>"$WORK/kandrix.err" &
   KANDRIX_PID=$!
 }
