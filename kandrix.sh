@@ -11,12 +11,13 @@ cd "$(dirname "$0")"
 PLAY_PACKAGES="g++ make cmake pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic"
 # What the tools, tests and benchmarks need besides. weston is the Wayland compositor the
-# window's Wayland test runs on, nested in Xvfb. The last line serves the package test:
+# window's Wayland test runs on, nested in Xvfb; perf (in linux-perf) probes and counts the
+# start-up benchmarks' programs. The last line serves the package test:
 # dpkg-shlibdeps (in dpkg-dev) and file let cpack work out the .deb's dependencies; lintian checks
 # the package, appstreamcli and desktop-file-validate the installed metadata.
 TEST_PACKAGES="$PLAY_PACKAGES nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps x11-utils weston
+  xvfb xauth xdotool x11-apps x11-utils weston linux-perf
   dpkg-dev file lintian appstream desktop-file-utils"
 
 install_missing_packages() {  # install_missing_packages PACKAGE...

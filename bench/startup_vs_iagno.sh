@@ -1,119 +1,237 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up time and peak memory of our window next to GNOME's Reversi game (iagno 3.38), both
-# measured the same way in one run on a virtual X display (Xvfb, 1920 x 1080):
-# - start: from launch until the window is visible, polling `xdotool search --onlyvisible
-#   --name NAME` every 5 ms; the median of RUNS launches;
-# - peak memory after start: VmHWM of /proc/PID/status one second after the window shows
-#   (both programs go on setting up just after their window maps);
-# - peak memory after a game: VmHWM after SWEEPS sweeps of clicks over all 64 squares (a sweep
-#   plays every legal move it meets; in our window it plays both sides and presses Pass, which
-#   covers the centre squares, when it shows; iagno plays dark against its computer, "Start Game"
-#   clicked first, with a pause between clicks for the computer's answer).
-# Usage: bench/startup_vs_iagno.sh [KANDRIX_BINARY] [RUNS] [SWEEPS]
+# What our window costs next to GNOME's Reversi game (iagno 3.38) and a plain Xlib client
+# (xlogo), each measured the same way on virtual X displays (Xvfb) of several sizes, the three
+# programs launched in alternating rounds:
+# - first content: from launch until a probe pixel inside the program's first picture changes,
+#   and until its window was mapped (both from kandrix_first_content);
+# - peak memory after start: VmHWM of /proc/PID/status one second after the first content;
+# - peak memory after a game: ours plays the 60 moves of tests/scripts/whole_game.txt, which
+#   end with the wreath, once a round; iagno is clicked through "Start Game" and SWEEPS sweeps of
+#   clicks over its 64 squares against its computer, once a size; xlogo plays no game;
+# - the game-over frame, at GAME_OVER_SIZES: from the click on the game's last move until the
+#   first leaf of the wreath shows on the screen (kandrix_first_content timing the release of
+#   the button, `xdotool mouseup 1`, which itself takes under 10 ms);
+# - idle wake-ups, at IDLE_SIZES: the context switches (voluntary and involuntary, perf's
+#   software event) of all of a program's threads over IDLE_SECONDS in which nothing happens,
+#   the three programs idle side by side on one display.
+# Our program runs with SDL's dummy sound driver, as in the tests. Prints the load average and,
+# per size and program, min / median / max over the rounds.
+# Usage: bench/startup_vs_iagno.sh [BUILD] [ROUNDS]
+#   BUILD   a Release build folder with kandrix and bench/kandrix_first_content (build-bench)
+#   ROUNDS  launches of each program, and games of ours, per size (3)
+# Environment: SIZES ("1024x768 1920x1080 3840x2160 7680x4320"), IDLE_SIZES ("1920x1080
+# 3840x2160"), IDLE_SECONDS (60), GAME_OVER_SIZES ("1920x1080 3840x2160"), SWEEPS (8); an empty
+# IDLE_SIZES or GAME_OVER_SIZES leaves that figure out.
 set -u
-KANDRIX=${1:-build-bench/kandrix}
-RUNS=${2:-5}
-SWEEPS=${3:-8}
+BUILD=${1:-build-bench}
+ROUNDS=${2:-3}
+SIZES=${SIZES-1024x768 1920x1080 3840x2160 7680x4320}
+IDLE_SIZES=${IDLE_SIZES-1920x1080 3840x2160}
+IDLE_SECONDS=${IDLE_SECONDS:-60}
+GAME_OVER_SIZES=${GAME_OVER_SIZES-1920x1080 3840x2160}
+SWEEPS=${SWEEPS:-8}
+KANDRIX=$BUILD/kandrix
+FIRST_CONTENT=$BUILD/bench/kandrix_first_content
 IAGNO=/usr/games/iagno
 
 HERE=$(cd "$(dirname "$0")" && pwd)
+GAME=$HERE/../tests/scripts/whole_game.txt
 . "$HERE/../tests/e2e/xvfb_session.sh"
-APP_PID=
-trap 'stop; cleanup' EXIT
+PIDS=
+trap 'for pid in $PIDS; do stop "$pid"; done; cleanup' EXIT
 
-[ -x "$KANDRIX" ] || fail "no program at $KANDRIX: build the target kandrix first"
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || fail "$tool is missing: apt-get install xvfb xdotool"
+for program in "$KANDRIX" "$FIRST_CONTENT"; do
+  [ -x "$program" ] || fail "no program at $program: build the targets kandrix and kandrix_first_content"
+done
+for tool in Xvfb xdotool xlogo perf; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: apt-get install xvfb xdotool x11-apps linux-perf"
 done
 if [ ! -x "$IAGNO" ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    apt-get install -y --no-install-recommends iagno >/dev/null || exit 1
-  else
-    fail "iagno is missing: as root, run apt-get install --no-install-recommends iagno"
-  fi
+  [ "$(id -u)" -eq 0 ] || fail "iagno is missing: as root, run apt-get install --no-install-recommends iagno"
+  apt-get install -y --no-install-recommends iagno >/dev/null || exit 1
 fi
+export SDL_AUDIODRIVER=dummy
 
-start_xvfb 1920x1080x24
-
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 peak_kb() { sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$1/status"; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+record() { echo "$SIZE $1 $2 $3" >>"$WORK/results"; }  # program, figure, value
 
-# Launches a program and waits for its window: prints the milliseconds it took; APP_PID is set.
-launch() {  # window name, command...
-  name=$1
+# Launches a program and waits for its first content at the probe point (x, y); sets APP_PID,
+# MAPPED_MS and CONTENT_MS.
+launch() {  # label, x, y, command...
+  label=$1
   shift
-  start=$(now_ms)
-  "$@" >/dev/null 2>&1 &
-  APP_PID=$!
-  until xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; do sleep 0.005; done
-  echo "$(($(now_ms) - start))"
+  "$FIRST_CONTENT" "$@" >"$WORK/launch" || fail "$label showed nothing at ($1, $2)"
+  read -r MAPPED_MS CONTENT_MS APP_PID <"$WORK/launch"
+  PIDS="$PIDS $APP_PID"
 }
 
-stop() {
-  [ -n "$APP_PID" ] || return 0
-  kill "$APP_PID" 2>/dev/null
-  wait "$APP_PID" 2>/dev/null
-  APP_PID=
+# Ends a program this script launched. It is not this shell's child but the launcher's, so it is
+# gone once it is a zombie.
+running() { [ -e "/proc/$1" ] && [ "$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' "/proc/$1/status")" != Z ]; }
+stop() {  # pid
+  kill "$1" 2>/dev/null
+  tries=0
+  while running "$1" && [ "$tries" -lt 50 ]; do
+    tries=$((tries + 1))
+    sleep 0.1
+  done
+  kill -9 "$1" 2>/dev/null
+  PIDS=$(echo "$PIDS" | tr ' ' '\n' | grep -vx "$1" | tr '\n' ' ')
 }
 
-# Clicks the centres of all squares of a board at (left, top) with squares of size cell.
-sweep() {  # left, top, cell, pause between clicks in seconds
-  for y in 0 1 2 3 4 5 6 7; do
-    for x in 0 1 2 3 4 5 6 7; do
-      xdotool mousemove $(($1 + x * $3 + $3 / 2)) $(($2 + y * $3 + $3 / 2)) click 1
-      sleep "$4"
+launch_kandrix() { launch kandrix 650 250 "$KANDRIX"; }       # inside the settings panel
+launch_iagno() { launch iagno 100 100 "$IAGNO"; }             # its window's background
+launch_xlogo() { launch xlogo 90 50 xlogo; }                  # the logo's white background
+
+# Our window covers the screen. Before the game Start is at (52, 200); then the board is a
+# square of the screen's height in its middle, with squares of (height - 20) / 8 from 10 in,
+# and Pass covers the centre of the screen.
+square_x() { echo $(((WIDTH - HEIGHT) / 2 + 10 + ($1 - 1) * CELL + CELL / 2)); }
+square_y() { echo $((10 + ($1 - 1) * CELL + CELL / 2)); }
+
+# The fill seed of the wreath's first leaf on the right: it turns from the board's colours to
+# pale green when the game-over screen shows.
+leaf_probe() {
+  awk -v w="$WIDTH" -v s="$HEIGHT" 'BEGIN {
+    c = int(s / 2); r = int(c * 8.8 / 10 + 0.5); k = int(s / 400 + 0.5); a = atan2(1, 0) / 9
+    printf "%d %d\n", (w - s) / 2 + int(c + 20 * k * cos(a) + 10 * k * sin(a) + 0.5),
+                      int(c + r - 20 * k * sin(a) + 10 * k * cos(a) + 0.5) }'
+}
+
+# Plays the whole scripted game in the launched window; with "timed", the last move is timed
+# from its click to the game-over frame.
+play_kandrix_game() {  # [timed]
+  xdotool mousemove --sync 52 200 click 1
+  sleep 1
+  grep -E '^(square|click Button3)' "$GAME" >"$WORK/moves"
+  moves=$(grep -c '^square' "$WORK/moves")
+  played=0
+  while read -r what x y; do
+    if [ "$what" = click ]; then
+      xdotool mousemove --sync $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+    else
+      played=$((played + 1))
+      xdotool mousemove --sync "$(square_x "$x")" "$(square_y "$y")"
+      if [ "$played" -lt "$moves" ]; then
+        xdotool click 1
+      elif [ "${1:-}" = timed ]; then
+        # The release is timed: it makes the click. (xdotool's own click waits between the two.)
+        sleep 1
+        xdotool mousedown 1
+        sleep 0.2
+        if "$FIRST_CONTENT" $(leaf_probe) xdotool mouseup 1 >"$WORK/click"; then
+          record kandrix game_over_ms "$(cut -d' ' -f2 "$WORK/click")"
+        else
+          echo "$SIZE: no game-over frame (a click of the game was lost?); not counted" >&2
+        fi
+      else
+        xdotool click 1
+      fi
+    fi
+    sleep 0.02
+  done <"$WORK/moves"
+  sleep 1
+}
+
+# iagno's window is 550 x 556 at the screen's corner: "Start Game" at (273, 451), then a board
+# at (59, 60) with squares of 54. A sweep clicks every square, with a pause for the computer.
+play_iagno_game() {
+  xdotool mousemove --sync 273 451 click 1
+  sleep 1
+  for sweep in $(seq "$SWEEPS"); do
+    for y in 0 1 2 3 4 5 6 7; do
+      for x in 0 1 2 3 4 5 6 7; do
+        xdotool mousemove $((59 + x * 54 + 27)) $((60 + y * 54 + 27)) click 1
+        sleep 0.1
+      done
+    done
+  done
+  sleep 1
+}
+
+measure_starts() {
+  for round in $(seq "$ROUNDS"); do
+    for program in kandrix iagno xlogo; do
+      "launch_$program"
+      record "$program" mapped_ms "$MAPPED_MS"
+      record "$program" content_ms "$CONTENT_MS"
+      sleep 1
+      record "$program" start_kb "$(peak_kb "$APP_PID")"
+      stop "$APP_PID"
     done
   done
 }
 
-measure_starts() {  # label, window name, command...
-  label=$1
-  shift
-  : >"$WORK/$label.starts"
-  for run in $(seq "$RUNS"); do
-    launch "$@" >"$WORK/ms"
-    sleep 1
-    echo "$(cat "$WORK/ms") $(peak_kb "$APP_PID")" >>"$WORK/$label.starts"
-    stop
+measure_games() {
+  timed=
+  case " $GAME_OVER_SIZES " in *" $SIZE "*) timed=timed ;; esac
+  for round in $(seq "$ROUNDS"); do
+    launch_kandrix
+    play_kandrix_game $timed
+    record kandrix game_kb "$(peak_kb "$APP_PID")"
+    stop "$APP_PID"
+  done
+  launch_iagno
+  play_iagno_game
+  record iagno game_kb "$(peak_kb "$APP_PID")"
+  stop "$APP_PID"
+}
+
+# The three programs side by side, idle: after 3 s of settling, perf counts the context
+# switches of all the threads of each over IDLE_SECONDS, threads that end meanwhile included.
+measure_idle() {
+  idle=
+  for program in kandrix iagno xlogo; do
+    "launch_$program"
+    idle="$idle $program:$APP_PID"
+  done
+  sleep 3
+  counters=
+  for entry in $idle; do
+    perf stat -x, -e context-switches -p "${entry#*:}" -o "$WORK/idle.${entry%%:*}" \
+      sleep "$IDLE_SECONDS" &
+    counters="$counters $!"
+  done
+  wait $counters
+  for entry in $idle; do
+    # A process that never ran in the time is "<not counted>": no switch at all.
+    count=$(grep context-switches "$WORK/idle.${entry%%:*}" | cut -d, -f1)
+    record "${entry%%:*}" idle_switches "$(echo "$count" | sed 's/<not counted>/0/')"
+    stop "${entry#*:}"
   done
 }
 
-measure_starts kandrix '^Kandrix$' env SDL_AUDIODRIVER=dummy "$KANDRIX"
-measure_starts iagno '^Reversi$' "$IAGNO"
+# min / median / max of a figure of a program at a size, or "-" where it was not measured.
+spread() {  # size, program, figure
+  awk -v s="$1" -v p="$2" -v f="$3" '$1 == s && $2 == p && $3 == f { print $4 }' "$WORK/results" |
+    sort -n | awk '{ v[NR] = $1 } END {
+      if (NR == 0) { print "-"; exit }
+      m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      if (NR == 1) print v[1]; else printf "%s / %s / %s\n", v[1], m, v[NR] }'
+}
 
-# Our window covers the screen: Start at (52, 200), then a board of 1080 at x = 420 with squares
-# of 132 from 10 in.
-launch '^Kandrix$' env SDL_AUDIODRIVER=dummy "$KANDRIX" >/dev/null
-sleep 1
-xdotool mousemove --sync 52 200 click 1
-sleep 1
-for s in $(seq "$SWEEPS"); do sweep 430 10 132 0.01; done
-sleep 1
-kandrix_game=$(peak_kb "$APP_PID")
-stop
-
-# iagno's window is 550 x 556 at the screen's corner: "Start Game" at (273, 451), then a board
-# at (59, 60) with squares of 54.
-launch '^Reversi$' "$IAGNO" >/dev/null
-sleep 1
-xdotool mousemove --sync 273 451 click 1
-sleep 1
-for s in $(seq "$SWEEPS"); do sweep 59 60 54 0.1; done
-sleep 1
-iagno_game=$(peak_kb "$APP_PID")
-stop
-
-k_ms=$(cut -d' ' -f1 "$WORK/kandrix.starts" | median)
-i_ms=$(cut -d' ' -f1 "$WORK/iagno.starts" | median)
-k_kb=$(cut -d' ' -f2 "$WORK/kandrix.starts" | median)
-i_kb=$(cut -d' ' -f2 "$WORK/iagno.starts" | median)
-echo "load: $(cut -d' ' -f1-3 /proc/loadavg); $RUNS launches each, medians; $SWEEPS sweeps for a game"
-printf '%-28s %12s %12s %10s\n' "" kandrix iagno "iagno/us"
-printf '%-28s %12s %12s %10s\n' "start until shown (ms)" "$k_ms" "$i_ms" \
-  "$(echo "$i_ms $k_ms" | awk '{ printf "%.1f", $1 / $2 }')"
-printf '%-28s %12s %12s %10s\n' "peak memory after start (kB)" "$k_kb" "$i_kb" \
-  "$(echo "$i_kb $k_kb" | awk '{ printf "%.1f", $1 / $2 }')"
-printf '%-28s %12s %12s %10s\n' "peak memory after game (kB)" "$kandrix_game" "$iagno_game" \
-  "$(echo "$iagno_game $kandrix_game" | awk '{ printf "%.1f", $1 / $2 }')"
+echo "load at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
+: >"$WORK/results"
+for SIZE in $SIZES; do
+  WIDTH=${SIZE%x*}
+  HEIGHT=${SIZE#*x}
+  CELL=$(((HEIGHT - 20) / 8))
+  start_xvfb "${SIZE}x24"
+  measure_starts
+  measure_games
+  case " $IDLE_SIZES " in *" $SIZE "*) measure_idle ;; esac
+  stop_xvfb
+done
+echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg); $ROUNDS rounds; min / median / max"
+printf '%-10s %-8s %-18s %-18s %-22s %-22s %-14s %s\n' size program "mapped (ms)" \
+  "first content (ms)" "peak after start (kB)" "peak after game (kB)" "idle switches" \
+  "game-over frame (ms)"
+for SIZE in $SIZES; do
+  for program in kandrix iagno xlogo; do
+    printf '%-10s %-8s %-18s %-18s %-22s %-22s %-14s %s\n' "$SIZE" "$program" \
+      "$(spread "$SIZE" $program mapped_ms)" "$(spread "$SIZE" $program content_ms)" \
+      "$(spread "$SIZE" $program start_kb)" "$(spread "$SIZE" $program game_kb)" \
+      "$(spread "$SIZE" $program idle_switches)" "$(spread "$SIZE" $program game_over_ms)"
+  done
+done
