@@ -11,7 +11,7 @@ namespace engine {
 // endgame perfectly, and how often (in percent) it plays a random legal move instead of its
 // best. Two node budgets bound a move: one for the look-ahead, one for the exact solve; once a
 // budget is spent the level plays the best move found so far. Every limit counts work, not time,
-// so a level plays the same move on any machine. A look-ahead node costs about five times a
+// so a level plays the same move on any machine. A look-ahead node costs about three times a
 // solver node (it scores its leaves), hence the smaller look-ahead budgets.
 struct LevelSettings {
   int depth;
@@ -42,7 +42,7 @@ inline constexpr std::array<LevelSettings, kMaxLevel - kMinLevel + 1> kLevels{{
      .randomPercent = 0,
      .searchNodes = 2'000'000,
      .solveNodes = 8'000'000},
-    {.depth = 8,
+    {.depth = 10,
      .exactEmpties = 20,
      .randomPercent = 0,
      .searchNodes = 3'000'000,

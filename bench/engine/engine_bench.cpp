@@ -32,6 +32,7 @@ void Solve(benchmark::State& state, engine::Position position) {
     benchmark::DoNotOptimize(solution.score);
   }
   state.counters["nodes"] = benchmark::Counter(double(nodes) / double(state.iterations()));
+  // Per second of processor time, which other programs on a busy machine do not inflate.
   state.counters["nodes/s"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
 }
 
@@ -46,8 +47,7 @@ int main(int argc, char** argv) {
                              "/empties:" + std::to_string(engine::EmptyCount(parsed.position));
     benchmark::RegisterBenchmark(name.c_str(), Solve, parsed.position)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->UseRealTime();
+        ->Iterations(1);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
