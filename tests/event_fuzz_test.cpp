@@ -6,7 +6,8 @@
 // The test runs a fixed set of seeds. A longer campaign, for developers, is set by
 // KANDRIX_FUZZ_SEEDS (how many), KANDRIX_FUZZ_FIRST_SEED, KANDRIX_FUZZ_EVENTS (per sequence)
 // and KANDRIX_FUZZ_SECONDS (no new seed after this long); each seed is printed before it runs,
-// so that a crash names its seed:
+// so that a crash names its seed. KANDRIX_FUZZ_NEW_WINDOWS=1 makes a new window for every
+// sequence instead of resetting one, to measure what the reset saves (bench/README.md):
 //   KANDRIX_FUZZ_SEEDS=20000 KANDRIX_FUZZ_FIRST_SEED=1000 KANDRIX_FUZZ_SECONDS=1800
 //     build/tests/kandrix_tests --gtest_filter='EventFuzz.Random*'
 // A saved sequence is replayed with
@@ -19,12 +20,15 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/fuzz/generator.h"
 #include "tests/fuzz/session.h"
 #include "tests/fuzz/shrink.h"
+#include "tests/fuzz/window_compare.h"
+#include "toolkit/random.h"
 #include "toolkit/sound.h"
 #include "view/palette.h"
 
@@ -50,9 +54,9 @@ std::string Saved(std::uint64_t seed, const std::vector<Event>& events) {
   return "saved to " + path;
 }
 
-std::string Failure(std::uint64_t seed, const fuzz::Played& played) {
-  const std::vector<Event> shortest = fuzz::Shortest(played, kShrinkTries);
-  const fuzz::Played again = fuzz::Replay(shortest);
+std::string Failure(fuzz::Window& window, std::uint64_t seed, const fuzz::Played& played) {
+  const std::vector<Event> shortest = fuzz::Shortest(window, played, kShrinkTries);
+  const fuzz::Played again = fuzz::Replay(window, shortest);
   return fuzz::Report("seed " + std::to_string(seed), again.broken ? *again.broken : *played.broken,
                       shortest) +
          Saved(seed, shortest);
@@ -69,10 +73,15 @@ TEST(EventFuzz, RandomSequencesKeepEveryInvariant) {
   std::uint64_t seed = first;
   std::size_t played = 0;
   const auto started = std::chrono::steady_clock::now();
+  // One window for every sequence, reset before each: a new one would cost fresh pages for
+  // every bitmap, every time.
+  const bool newWindows = Setting("KANDRIX_FUZZ_NEW_WINDOWS", 0) != 0;
+  auto window = std::make_unique<fuzz::Window>();
   for (; seed < first + seeds && std::chrono::steady_clock::now() < deadline; ++seed) {
     if (campaign) std::cerr << "seed " << seed << std::endl;
-    const fuzz::Played sequence = fuzz::Explore(seed, events);
-    if (sequence.broken) FAIL() << Failure(seed, sequence);
+    if (newWindows) window = std::make_unique<fuzz::Window>();
+    const fuzz::Played sequence = fuzz::Explore(*window, seed, events);
+    if (sequence.broken) FAIL() << Failure(*window, seed, sequence);
     played += sequence.events.size();
     for (const std::string& cue : sequence.cues) ++cues[cue];
   }
@@ -105,8 +114,34 @@ TEST(EventFuzz, ReplaysASavedSequence) {
     ASSERT_TRUE(event) << path << ":" << number << ": not an event: " << line;
     events.push_back(*event);
   }
-  const fuzz::Played played = fuzz::Replay(events);
+  fuzz::Window window;
+  const fuzz::Played played = fuzz::Replay(window, events);
   if (played.broken) FAIL() << fuzz::Report(path, *played.broken, played.events);
+}
+
+// A window reset after a sequence, wherever that left it (in a game or after it, switched to
+// Japanese, shrunk, with a button held or the window closed), plays the next sequence as a window
+// just made does: after every event both hold, show, tell the backend and sound the same.
+TEST(EventFuzz, AResetWindowPlaysAsAFreshOne) {
+  fuzz::Window reused;
+  for (const std::uint64_t seed : {5, 12, 31}) {
+    fuzz::Explore(reused, seed + 1000, kEvents);
+    reused.Reset();
+    fuzz::Window fresh;
+    auto difference = fuzz::Difference(fresh, reused);
+    ASSERT_FALSE(difference) << "seed " << seed << ", once reset: " << *difference;
+    fuzz::EventGenerator generator(seed);
+    for (std::size_t i = 1; i <= kEvents && !fresh.form.Closed(); ++i) {
+      const Event event = generator.Next(fresh.form);
+      for (fuzz::Window* window : {&fresh, &reused}) {
+        toolkit::RandSeed(i);  // the flower's petals
+        fuzz::Apply(event, *window);
+      }
+      difference = fuzz::Difference(fresh, reused);
+      ASSERT_FALSE(difference) << "seed " << seed << ", event " << i << " (" << fuzz::ToText(event)
+                               << "): " << *difference;
+    }
+  }
 }
 
 TEST(EventFuzz, EventsReadBackFromTheirText) {

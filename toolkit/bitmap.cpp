@@ -15,6 +15,12 @@ Bitmap::Bitmap(int width, int height, TColor fill)
       height_(std::max(height, 0)),
       pixels_(std::size_t(width_) * std::size_t(height_), fill) {}
 
+void Bitmap::Resize(int width, int height, TColor fill) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.assign(std::size_t(width_) * std::size_t(height_), fill);
+}
+
 void Bitmap::Blend(int x, int y, TColor colour, int coverage) {
   if (!Contains(x, y) || coverage <= 0) return;
   if (coverage >= 255) {

@@ -20,6 +20,9 @@ class Bitmap {
   int Height() const { return height_; }
   bool IsEmpty() const { return width_ == 0 || height_ == 0; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  // Makes the bitmap width × height with every pixel fill, in the memory it already holds when
+  // that is large enough; 0 × 0 empties it and keeps the memory for a later size.
+  void Resize(int width, int height, TColor fill = clWhite);
 
   TColor Pixel(int x, int y) const { return Contains(x, y) ? pixels_[Index(x, y)] : clBlack; }
   void SetPixel(int x, int y, TColor colour) {

@@ -93,7 +93,7 @@ bool TControl::HandleKey(const TKey&) { return false; }
 
 void TControl::TakeChanges(DirtyRegion& changes) {
   if (!LookChanged()) return;
-  if (face_.Width() != width_ || face_.Height() != height_) face_ = Bitmap(width_, height_);
+  if (face_.Width() != width_ || face_.Height() != height_) face_.Resize(width_, height_);
   if (face_.IsEmpty()) return;
   TCanvas canvas(&face_);
   canvas.Font = Font;
@@ -103,6 +103,13 @@ void TControl::TakeChanges(DirtyRegion& changes) {
 
 const Bitmap* TControl::Appearance() const { return face_.IsEmpty() ? nullptr : &face_; }
 
+void TControl::ForgetPainting() {
+  painted_ = {};
+  face_.Resize(0, 0);
+  placed_ = {};
+  shown_ = {};
+}
+
 bool TControl::LookChanged() {
   return Remember(painted_, Look{width_, height_, colour_, enabled_, caption_, Font.Handle(),
                                  Font.Color(), ShowsFocusFrame()});
@@ -111,6 +118,11 @@ bool TControl::LookChanged() {
 bool TButton::LookChanged() {
   const bool changed = TControl::LookChanged();
   return Remember(paintedDown_, IsDown()) || changed;
+}
+
+void TButton::ForgetPainting() {
+  TControl::ForgetPainting();
+  paintedDown_ = false;
 }
 
 bool TButton::IsDown() const {
@@ -128,6 +140,11 @@ bool TButton::HandleKey(const TKey& key) {
 bool TPanel::LookChanged() {
   const bool changed = TControl::LookChanged();
   return Remember(paintedBevel_, std::pair{BevelOuter, BevelWidth}) || changed;
+}
+
+void TPanel::ForgetPainting() {
+  TControl::ForgetPainting();
+  paintedBevel_ = {};
 }
 
 TRect TPanel::AlignRect() const {
@@ -173,6 +190,12 @@ void TRadioGroup::Choose(int index) {
   if (OnClick) OnClick();
 }
 
+void TRadioGroup::ForgetPainting() {
+  TControl::ForgetPainting();
+  paintedItems_.clear();
+  paintedChoice_ = {};
+}
+
 bool TRadioGroup::LookChanged() {
   bool changed = TControl::LookChanged();
   changed = Remember(paintedItems_, Items) || changed;
@@ -195,13 +218,24 @@ TCanvas& TImage::Canvas() {
 }
 
 void TImage::RecreatePicture() {
-  picture_ = Bitmap(Width(), Height(), clWhite);
+  picture_.Resize(Width(), Height(), clWhite);
   canvas_.SetSurface(&picture_);
   drawn_.Add({0, 0, picture_.Width(), picture_.Height()});
 }
 
 void TImage::TakeChanges(DirtyRegion& changes) {
   for (const TRect& area : drawn_.Rects()) changes.Add(area);
+  drawn_.Clear();
+}
+
+void TImage::ForgetPainting() {
+  TControl::ForgetPainting();
+  picture_.Resize(0, 0);
+  canvas_.Pen = {};
+  canvas_.Brush = {};
+  canvas_.Font = {};
+  canvas_.MoveTo(0, 0);
+  canvas_.SetSurface(nullptr);
   drawn_.Clear();
 }
 

@@ -106,6 +106,9 @@ class TControl {
   // What the window shows of this control (without its children) as of the last TakeChanges,
   // or nullptr when it shows nothing and its parent shows through.
   virtual const Bitmap* Appearance() const;
+  // Forgets what the control painted and where the window showed it, as a control just made
+  // that has painted nothing; its bitmaps keep their memory for the next painting.
+  virtual void ForgetPainting();
 
  protected:
   // Paints the control's look on a canvas of its size that carries the control's font.
@@ -158,6 +161,7 @@ class TButton : public TControl {
  public:
   using TControl::TControl;
   bool HandleKey(const TKey& key) override;
+  void ForgetPainting() override;
 
  protected:
   void Paint(TCanvas& canvas) const override;
@@ -184,6 +188,7 @@ class TPanel : public TControl {
   TBevelCut BevelOuter = bvRaised;
   int BevelWidth = 1;
   TRect AlignRect() const override;
+  void ForgetPainting() override;
 
  protected:
   void Paint(TCanvas& canvas) const override;
@@ -207,6 +212,7 @@ class TRadioGroup : public TControl {
   TRect ItemRect(int index) const;
   void Click(int x, int y) override;
   bool HandleKey(const TKey& key) override;
+  void ForgetPainting() override;
 
  protected:
   void Paint(TCanvas& canvas) const override;
@@ -230,6 +236,8 @@ class TImage : public TControl {
   void RecreatePicture();
   void TakeChanges(DirtyRegion& changes) override;
   const Bitmap* Appearance() const override;
+  // Also forgets the picture and what its canvas was set to, as before the canvas's first use.
+  void ForgetPainting() override;
 
  private:
   Bitmap picture_;

@@ -50,6 +50,11 @@ void ComposeTree(const TControl& control, TPoint origin, const TRect& clip, cons
   }
 }
 
+void ForgetPaintingOf(TControl& control) {
+  control.ForgetPainting();
+  for (const auto& child : control.Children()) ForgetPaintingOf(*child);
+}
+
 TControl* Find(TControl& control, std::string_view name) {
   if (control.Name() == name) return &control;
   for (const auto& child : control.Children()) {
@@ -75,6 +80,23 @@ void TForm::Show() {
 }
 
 void TForm::Close() { closed_ = true; }
+
+void TForm::ResetState() {
+  closed_ = false;
+  shown_ = false;
+  title_.clear();
+  pointer_ = {-1, -1};
+  grabbed_ = nullptr;
+  grabbedButton_ = mbLeft;
+  activeControl_ = nullptr;
+  focusFrameShown_ = false;
+  keyHold_ = {};
+  background_ = 0;
+  damage_.Clear();
+  looks_.Clear();
+  framebuffer_.Resize(0, 0);
+  ForgetPaintingOf(*this);
+}
 
 void TForm::PlaceOnWorkArea() {
   if (Align() == alClient) {
@@ -173,7 +195,7 @@ Frame TForm::FrameToComposeIn() {
     return window;
   }
   const bool resized = framebuffer_.Width() != Width() || framebuffer_.Height() != Height();
-  if (resized) framebuffer_ = Bitmap(Width(), Height(), Color());
+  if (resized) framebuffer_.Resize(Width(), Height(), Color());
   Frame own = FrameOf(framebuffer_);
   own.fresh = resized;
   return own;

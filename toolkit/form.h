@@ -34,6 +34,11 @@ class TForm : public TControl {
   void Show();  // puts the window on screen, placed as its alignment says
   void Close();
   bool Closed() const { return closed_; }
+  // Puts the window back as it was made: not shown or closed, untitled, no pointer, grab, focus
+  // or key hold, and every control to be painted afresh at the next frame. The controls keep
+  // their properties, which are their maker's to set again, and the bitmaps keep their memory,
+  // so that a window used over and over, as tests use it, takes no new pages.
+  void ResetState();
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title) { title_ = std::move(title); }
 

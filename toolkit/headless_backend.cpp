@@ -21,6 +21,17 @@ std::span<const SoundRequest> HeadlessAudio::Requests() const {
   return limit_ != 0 && all.size() > limit_ ? all.last(limit_) : all;
 }
 
+void HeadlessBackend::Reset(TRect workArea) {
+  workArea_ = workArea;
+  windowBounds_ = {};
+  caption_.clear();
+  title_.clear();
+  lastChanges_.clear();
+  audio_ = {};
+  posted_.TakeDue(TaskClock::time_point::max());
+  ranAt_.clear();
+}
+
 void HeadlessBackend::ShowWindow(const TRect& bounds, const std::string& caption,
                                  const std::string& title) {
   windowBounds_ = bounds;

@@ -44,6 +44,8 @@ class HeadlessAudio : public AudioOut {
 class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(TRect workArea) : workArea_(workArea) {}
+  // Back as made, on the work area given: no window shown, no sound heard, no work posted.
+  void Reset(TRect workArea);
 
   TRect WorkArea() const override { return workArea_; }
   void SetWorkArea(const TRect& area) { workArea_ = area; }

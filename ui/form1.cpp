@@ -69,21 +69,12 @@ TControl* CreateControl(TControl& parent, const ControlDescription& d) {
   switch (d.kind) {
     case ControlKind::Button:
       return parent.Add<TButton>(d.name);
-    case ControlKind::Panel: {
-      auto* panel = parent.Add<TPanel>(d.name);
-      panel->BevelOuter = d.bevel;
-      panel->BevelWidth = d.bevelWidth;
-      return panel;
-    }
+    case ControlKind::Panel:
+      return parent.Add<TPanel>(d.name);
     case ControlKind::Label:
       return parent.Add<TLabel>(d.name);
-    case ControlKind::RadioGroup: {
-      auto* group = parent.Add<TRadioGroup>(d.name);
-      group->Items.assign(d.items.begin(), d.items.end());
-      group->Columns = d.columns;
-      group->ItemIndex = d.itemIndex;
-      return group;
-    }
+    case ControlKind::RadioGroup:
+      return parent.Add<TRadioGroup>(d.name);
     case ControlKind::Image:
       return parent.Add<TImage>(d.name);
   }
@@ -91,10 +82,33 @@ TControl* CreateControl(TControl& parent, const ControlDescription& d) {
 }
 
 void ApplyFont(TFont& font, const WindowDescription& window, int height, TColor colour) {
+  font = TFont();
   font.SetName(window.fontName);
   font.SetCharset(SHIFTJIS_CHARSET);
   font.SetHeight(height != 0 ? height : window.fontHeight);
   font.SetColor(colour);
+}
+
+// Gives a control every property its description names.
+void Describe(TControl& control, const ControlDescription& d, const WindowDescription& window) {
+  if (auto* panel = dynamic_cast<TPanel*>(&control)) {
+    panel->BevelOuter = d.bevel;
+    panel->BevelWidth = d.bevelWidth;
+  }
+  if (auto* group = dynamic_cast<TRadioGroup*>(&control)) {
+    group->Items.assign(d.items.begin(), d.items.end());
+    group->Columns = d.columns;
+    group->ItemIndex = d.itemIndex;
+  }
+  control.SetBounds(d.bounds.left, d.bounds.top, d.bounds.width, d.bounds.height);
+  control.SetCaption(d.caption);
+  control.SetColor(d.colour);
+  ApplyFont(control.Font, window, d.fontHeight, d.fontColour);
+  control.SetVisible(d.visible);
+  control.SetEnabled(d.enabled);
+  control.TabOrder = d.tabOrder;
+  control.TabStop = d.tabStop;
+  control.SetAlign(d.align);
 }
 
 }  // namespace
@@ -105,29 +119,25 @@ TForm1::TForm1(Backend& backend)
   FormCreate();
 }
 
-void TForm1::CreateControls() {
-  const WindowDescription& window = MainWindowDescription();
-  AbortOnBrokenDescription(MainWindowControls(), HeldControls(*this));
-  SetCaption(window.caption);
-  SetColor(window.colour);
-  SetBounds(window.left, window.top, window.clientWidth, window.clientHeight);
-  ApplyFont(Font, window, window.fontHeight, window.fontColour);
+// The computer's search is given up, the toolkit forgets the window's state, every control
+// takes its description again, the game and the cursor are forgotten, and start-up runs anew.
+void TForm1::Reset() {
+  Computer->Cancel();
+  ResetState();
+  DescribeControls();
+  DescribeBoardCursor();
+  ForgetGame();
+  FormCreate();
+}
 
+void TForm1::CreateControls() {
+  AbortOnBrokenDescription(MainWindowControls(), HeldControls(*this));
   std::map<std::string, TControl*> created;
   for (const ControlDescription& d : MainWindowControls()) {
     TControl& parent = d.parent ? *created.at(d.parent) : *this;
-    TControl* control = CreateControl(parent, d);
-    control->SetBounds(d.bounds.left, d.bounds.top, d.bounds.width, d.bounds.height);
-    control->SetCaption(d.caption);
-    control->SetColor(d.colour);
-    ApplyFont(control->Font, window, d.fontHeight, d.fontColour);
-    control->SetVisible(d.visible);
-    control->SetEnabled(d.enabled);
-    control->TabOrder = d.tabOrder;
-    control->TabStop = d.tabStop;
-    control->SetAlign(d.align);
-    created[d.name] = control;
+    created[d.name] = CreateControl(parent, d);
   }
+  DescribeControls();
   ForEachHeldControl(*this, [&created]<class T>(const char* name, T*& member) {
     member = static_cast<T*>(created.at(name));
   });
@@ -154,4 +164,33 @@ void TForm1::CreateControls() {
   // Closing from the desktop is End: its clip, then the window closes.
   OnCloseRequest = [this] { Button1Click(); };
   CreateBoardCursor();
+}
+
+void TForm1::DescribeControls() {
+  const WindowDescription& window = MainWindowDescription();
+  SetCaption(window.caption);
+  SetColor(window.colour);
+  SetBounds(window.left, window.top, window.clientWidth, window.clientHeight);
+  ApplyFont(Font, window, window.fontHeight, window.fontColour);
+  for (const ControlDescription& d : MainWindowControls()) {
+    Describe(*FindControl(d.name), d, window);
+  }
+}
+
+// The game's state as the members' initial values give it; FormCreate sets the rest.
+void TForm1::ForgetGame() {
+  Board = {};
+  UndoBoard = {};
+  MoveMap = {};
+  SideToMove = cvBlack;
+  PassFlag = 0;
+  UndoSide = cvBlack;
+  UndoPassVisible = false;
+  MouseX = 0;
+  MouseY = 0;
+  CellSize = 0;
+  ChosenOpponent = {};
+  CursorX = 4;
+  CursorY = 4;
+  CursorShown = false;
 }

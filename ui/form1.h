@@ -69,6 +69,10 @@ class TForm1 : public toolkit::TForm {
   int CursorY = 4;
   bool CursorShown = false;
 
+  // Puts the window back as the constructor left it, keeping its controls and the memory their
+  // pictures hold, for programs that play through many windows' lives in one (ui/form1.cpp).
+  void Reset();
+
   // Start-up and the two commands (ui/startup.cpp).
   void FormCreate();
   void Button1Click();  // End
@@ -113,6 +117,7 @@ class TForm1 : public toolkit::TForm {
   // The cursor's picture (view/board_cursor.cpp): shown on its square while it is called up
   // and the board takes moves.
   void CreateBoardCursor();
+  void DescribeBoardCursor();  // the bars as they are made
   void PlaceBoardCursor();
   bool BoardCursorVisible() const;
 
@@ -139,6 +144,8 @@ class TForm1 : public toolkit::TForm {
   void ComputerMoved(int square);
 
   void CreateControls();
+  void DescribeControls();  // every property the window's description gives
+  void ForgetGame();
   void DrawDisc(int left, int top, int right, int bottom);
   void DrawFrame(int left, int top, int right, int bottom);
   void DrawSideIndicator();

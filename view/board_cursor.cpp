@@ -15,12 +15,19 @@ constexpr const char* kEdgeNames[] = {"CursorTop", "CursorBottom", "CursorLeft",
 
 void TForm1::CreateBoardCursor() {
   for (std::size_t i = 0; i < CursorEdges.size(); ++i) {
-    toolkit::TPanel* edge = Image1->Add<toolkit::TPanel>(kEdgeNames[i]);
+    CursorEdges[i] = Image1->Add<toolkit::TPanel>(kEdgeNames[i]);
+  }
+  DescribeBoardCursor();
+}
+
+// The bars as they are made: flat, yellow, disabled, hidden and not yet placed.
+void TForm1::DescribeBoardCursor() {
+  for (toolkit::TPanel* edge : CursorEdges) {
     edge->BevelOuter = toolkit::bvNone;
     edge->SetColor(kCursorColour);
     edge->SetEnabled(false);
     edge->Hide();
-    CursorEdges[i] = edge;
+    edge->SetBounds(0, 0, 0, 0);
   }
 }
 

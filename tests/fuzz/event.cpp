@@ -180,7 +180,16 @@ std::optional<Event> ParseEvent(std::string_view line) {
   return event;
 }
 
-Window::Window(int width, int height) : backend({0, 0, width, height}), form(backend), user(form) {
+Window::Window(int width, int height)
+    : firstArea{0, 0, width, height}, backend(firstArea), form(backend), user(form) {
+  form.Show();
+}
+
+// The form first, which stops the computer's search, so that nothing is posted to the backend
+// once it has been emptied.
+void Window::Reset() {
+  form.Reset();
+  backend.Reset(firstArea);
   form.Show();
 }
 

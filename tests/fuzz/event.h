@@ -39,7 +39,11 @@ std::optional<Event> ParseEvent(std::string_view line);
 // The window and everything that acts on it.
 struct Window {
   explicit Window(int width = 1920, int height = 1040);
+  // Back as just made, on the first work area; cheaper than a new window, since the bitmaps
+  // keep their memory.
+  void Reset();
 
+  toolkit::TRect firstArea;
   toolkit::HeadlessBackend backend;
   TForm1 form;
   toolkit::PointerDriver user;

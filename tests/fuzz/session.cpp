@@ -12,8 +12,8 @@ namespace fuzz {
 namespace {
 
 // Plays events from next() until it gives none, End closes the window or a check fails.
-Played Play(const std::function<std::optional<Event>(const TForm1&)>& next) {
-  Window window;
+Played Play(Window& window, const std::function<std::optional<Event>(const TForm1&)>& next) {
+  window.Reset();
   Played played;
   while (!window.form.Closed()) {
     const std::optional<Event> event = next(window.form);
@@ -36,30 +36,30 @@ Played Play(const std::function<std::optional<Event>(const TForm1&)>& next) {
 
 }  // namespace
 
-Played Replay(const std::vector<Event>& events) {
+Played Replay(Window& window, const std::vector<Event>& events) {
   std::size_t next = 0;
-  return Play([&](const TForm1&) -> std::optional<Event> {
+  return Play(window, [&](const TForm1&) -> std::optional<Event> {
     if (next == events.size()) return std::nullopt;
     return events[next++];
   });
 }
 
-Played Explore(std::uint64_t seed, std::size_t maxEvents) {
+Played Explore(Window& window, std::uint64_t seed, std::size_t maxEvents) {
   EventGenerator generator(seed);
   std::size_t played = 0;
-  return Play([&](const TForm1& form) -> std::optional<Event> {
+  return Play(window, [&](const TForm1& form) -> std::optional<Event> {
     if (played++ == maxEvents) return std::nullopt;
     return generator.Next(form);
   });
 }
 
-std::vector<Event> Shortest(const Played& failed, std::size_t maxTries) {
+std::vector<Event> Shortest(Window& window, const Played& failed, std::size_t maxTries) {
   const std::string what = failed.broken ? failed.broken->what : "";
-  const auto stillFails = [&what](const std::vector<Event>& events) {
-    const Played again = Replay(events);
+  const auto stillFails = [&](const std::vector<Event>& events) {
+    const Played again = Replay(window, events);
     return again.broken && again.broken->what == what;
   };
-  return Replay(Shrink(failed.events, stillFails, maxTries)).events;
+  return Replay(window, Shrink(failed.events, stillFails, maxTries)).events;
 }
 
 std::string Report(const std::string& origin, const Broken& broken,

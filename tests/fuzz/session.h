@@ -11,7 +11,8 @@
 
 namespace fuzz {
 
-// A sequence played on a fresh window, up to its first broken invariant, or until End.
+// A sequence played on a window reset to its first state, up to its first broken invariant, or
+// until End.
 struct Played {
   std::vector<Event> events;  // those played, the breaking one last
   std::optional<Broken> broken;
@@ -19,11 +20,11 @@ struct Played {
 };
 
 // Plays the events one by one, checking after each.
-Played Replay(const std::vector<Event>& events);
+Played Replay(Window& window, const std::vector<Event>& events);
 // Plays up to maxEvents generated from the seed.
-Played Explore(std::uint64_t seed, std::size_t maxEvents);
+Played Explore(Window& window, std::uint64_t seed, std::size_t maxEvents);
 // The shortest sequence found that breaks the same invariant as the one given.
-std::vector<Event> Shortest(const Played& failed, std::size_t maxTries);
+std::vector<Event> Shortest(Window& window, const Played& failed, std::size_t maxTries);
 
 // The report of a failure: where the events came from (a seed, a file), what broke, and the
 // events as replayable lines.
