@@ -218,4 +218,49 @@ TEST(HintKey, DoesNothingWhileTheMouseHoldsTheButton) {
   game.user.Release(*game.form->Button5);
 }
 
+struct HeldHintCase {
+  const char* key;
+  const char* cue;  // the cue of the handler the key runs; "" when it waits
+};
+
+class KeysWhileTheMouseHoldsHint : public testing::TestWithParam<HeldHintCase> {};
+
+bool ShowsLime(const toolkit::Bitmap& picture) {
+  return std::ranges::count(picture.Pixels(), toolkit::clLime) > 0;
+}
+
+// The mouse holding Hint down can press nothing else, and the keys for the board, Pass and Undo
+// wait as well; Start still starts. Either way no mark is left once Hint is let go.
+TEST_P(KeysWhileTheMouseHoldsHint, LeaveNoMarkBehind) {
+  const HeldHintCase& c = GetParam();
+  GameFixture game;
+  game.Start();
+  game.Square(4, 3);  // Undo is offered; white may take (3, 3)
+  for (const char* key : {"Down", "Up", "Left"}) game.Key(key);  // the cursor on (3, 3)
+  game.user.Press(*game.form->Button5);
+  const Grid board = game.form->Board;
+  const std::vector<TColor> marked = PixelsOf(game.form->Image1->Picture());
+  const std::size_t cues = game.Cues().size();
+
+  game.Key(c.key);
+  const std::vector<std::string> all = game.Cues();
+  const std::vector<std::string> heard(all.begin() + std::ptrdiff_t(cues), all.end());
+  if (*c.cue) {
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), c.cue);
+  } else {
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(game.form->Board, board);
+    EXPECT_EQ(PixelsOf(game.form->Image1->Picture()), marked);
+  }
+  game.user.Release(*game.form->Button5);
+  EXPECT_FALSE(ShowsLime(game.form->Image1->Picture()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysWhileTheMouseHoldsHint,
+                         testing::Values(HeldHintCase{"Return", ""}, HeldHintCase{"Space", ""},
+                                         HeldHintCase{"U", ""}, HeldHintCase{"Ctrl+Z", ""},
+                                         HeldHintCase{"N", "win1wave"}),
+                         [](const auto& info) { return CaseName(info.param.key); });
+
 }  // namespace

@@ -66,6 +66,12 @@ bool TForm1::FormKeyDown(const TKey& key) {
     return key.repeat || PressWithKey(*Button2);
   }
   if (key.repeat) return true;
+  // A mouse button holding a control down lets the mouse press nothing else, and the keys that
+  // stand for it wait as well, or Hint's marks would outlive the position they were drawn on;
+  // Start and End apply in every state.
+  const bool anyState =
+      binding->command == KeyCommand::Start || binding->command == KeyCommand::End;
+  if (Grabbed() && !anyState) return true;
   switch (binding->command) {
     case KeyCommand::Play:
       PlayCursorSquare();
