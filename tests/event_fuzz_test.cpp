@@ -70,6 +70,7 @@ TEST(EventFuzz, RandomSequencesKeepEveryInvariant) {
   const auto deadline = std::chrono::steady_clock::now() +
                         std::chrono::seconds(Setting("KANDRIX_FUZZ_SECONDS", 3600));
   std::map<std::string, int> cues;
+  std::map<EventKind, int> kinds;
   std::uint64_t seed = first;
   std::size_t played = 0;
   const auto started = std::chrono::steady_clock::now();
@@ -84,13 +85,17 @@ TEST(EventFuzz, RandomSequencesKeepEveryInvariant) {
     if (sequence.broken) FAIL() << Failure(*window, seed, sequence);
     played += sequence.events.size();
     for (const std::string& cue : sequence.cues) ++cues[cue];
+    for (const Event& event : sequence.events) ++kinds[event.kind];
   }
+  const int keys = kinds[EventKind::Key] + kinds[EventKind::KeyDown] + kinds[EventKind::Repeat] +
+                   kinds[EventKind::KeyUp];
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   std::cerr << "event fuzzing: seeds " << first << ".." << seed - 1 << ", " << played
             << " events in " << took.count() << " s, " << cues["winwave"]
             << " games ended or windows closed, " << cues["Blackwave"] + cues["Whitewave"]
             << " moves, " << cues["m0wave"] << " passes or switches, " << cues["m2wave"]
-            << " undos\n";
+            << " undos, " << keys << " keys, " << kinds[EventKind::Await]
+            << " waits for the computer\n";
   // The sequences play real games to their end, with every command used along the way.
   if (!campaign) {
     EXPECT_GE(cues["winwave"], int(kSeeds));
@@ -98,6 +103,8 @@ TEST(EventFuzz, RandomSequencesKeepEveryInvariant) {
     EXPECT_GE(cues["m0wave"], int(kSeeds / 4));
     for (const char* cue : {"m1wave", "m2wave", "win1wave"})
       EXPECT_GE(cues[cue], int(kSeeds)) << cue;
+    EXPECT_GE(keys, int(kSeeds * 20));
+    EXPECT_GE(kinds[EventKind::Await], int(kSeeds * 4));
   }
 }
 
@@ -154,9 +161,10 @@ TEST(EventFuzz, EventsReadBackFromTheirText) {
     ASSERT_TRUE(back) << text;
     EXPECT_EQ(fuzz::ToText(*back), text);
   }
-  for (const char* line : {"", "jump 1 2", "move 1", "move 1 2 3", "move x 2", "down 1 2 3",
-                           "down left 1", "press Button5 sideways", "select RadioGroup1 one",
-                           "leave now", "workarea 10 2147483648"}) {
+  for (const char* line :
+       {"", "jump 1 2", "move 1", "move 1 2 3", "move x 2", "down 1 2 3", "down left 1",
+        "press Button5 sideways", "select RadioGroup1 one", "leave now", "workarea 10 2147483648",
+        "key", "keydown Bogus+X", "repeat Return Space", "focuslost 1", "await now"}) {
     EXPECT_FALSE(fuzz::ParseEvent(line)) << line;
   }
 }

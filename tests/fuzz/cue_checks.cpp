@@ -92,11 +92,20 @@ std::optional<Broken> CheckMove(const Observation& before, Heard heard, const TF
     return Fault("move", heard,
                  "the board did not change by one legal move:" + BoardText(before.board) +
                      "\nbecame" + BoardText(form.Board));
-  if (form.UndoBoard != before.board || form.UndoSide != before.side)
-    return Fault("undo snapshot", heard, "the snapshot is not the board before the move");
+  // The computer's reply keeps the snapshot of the move it answers, and Undo as it was.
+  const bool computers = form.ComputerPlays(before.side);
+  const bool snapshot = computers
+                            ? form.UndoBoard == before.undoBoard && form.UndoSide == before.undoSide
+                            : form.UndoBoard == before.board && form.UndoSide == before.side;
+  if (!snapshot)
+    return Fault("undo snapshot", heard,
+                 computers ? "the computer's reply changed the snapshot"
+                           : "the snapshot is not the board before the move");
   if (auto broken = CheckEnding(heard, form, 1)) return broken;
-  if (!GameOver(form) && (form.SideToMove != Opponent(before.side) || !form.Button6->Enabled()))
-    return Fault("move", heard, "the turn did not pass on, or Undo is not offered");
+  const bool undoOffered = computers ? before.undoOffered : true;
+  if (!GameOver(form) &&
+      (form.SideToMove != Opponent(before.side) || form.Button6->Enabled() != undoOffered))
+    return Fault("move", heard, "the turn did not pass on, or Undo is not offered as it should");
   return std::nullopt;
 }
 
@@ -130,6 +139,8 @@ std::optional<Broken> CheckUndo(const Observation& before, Heard heard, const TF
                  "the board or side is not the snapshot's:" + BoardText(before.undoBoard) +
                      "\nbut" + BoardText(form.Board));
   if (form.Button6->Enabled()) return Fault("undo", heard, "Undo is still enabled");
+  if (form.ComputerPlays(form.SideToMove) || form.ComputerThinking())
+    return Fault("undo", heard, "Undo left the computer to move, not the person");
   return std::nullopt;
 }
 

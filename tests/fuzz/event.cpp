@@ -3,9 +3,12 @@
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
+#include "toolkit/keys.h"
 #include "view/palette.h"
 
 namespace fuzz {
@@ -19,7 +22,7 @@ struct KindName {
   std::string_view name;
 };
 
-constexpr std::array<KindName, 10> kKindNames{{{EventKind::Move, "move"},
+constexpr std::array<KindName, 16> kKindNames{{{EventKind::Move, "move"},
                                                {EventKind::Down, "down"},
                                                {EventKind::Up, "up"},
                                                {EventKind::Leave, "leave"},
@@ -28,7 +31,16 @@ constexpr std::array<KindName, 10> kKindNames{{{EventKind::Move, "move"},
                                                {EventKind::Release, "release"},
                                                {EventKind::Select, "select"},
                                                {EventKind::Square, "square"},
-                                               {EventKind::WorkArea, "workarea"}}};
+                                               {EventKind::WorkArea, "workarea"},
+                                               {EventKind::Key, "key"},
+                                               {EventKind::KeyDown, "keydown"},
+                                               {EventKind::Repeat, "repeat"},
+                                               {EventKind::KeyUp, "keyup"},
+                                               {EventKind::FocusLost, "focuslost"},
+                                               {EventKind::Await, "await"}}};
+
+// Long enough for any search of the computer's; an answer later than this has failed anyway.
+constexpr std::chrono::seconds kPatience{60};
 
 constexpr std::array<std::string_view, 3> kButtonNames{"left", "right", "middle"};
 
@@ -61,7 +73,7 @@ std::optional<int> Number(const std::string& text) {
 }
 
 // What follows the kind's name on its line.
-enum class Shape { Point, ButtonPoint, Nothing, Name, NameButton, NameNumber };
+enum class Shape { Point, ButtonPoint, Nothing, Name, NameButton, NameNumber, Key };
 
 Shape ShapeOf(EventKind kind) {
   switch (kind) {
@@ -69,7 +81,14 @@ Shape ShapeOf(EventKind kind) {
     case EventKind::Up:
       return Shape::ButtonPoint;
     case EventKind::Leave:
+    case EventKind::FocusLost:
+    case EventKind::Await:
       return Shape::Nothing;
+    case EventKind::Key:
+    case EventKind::KeyDown:
+    case EventKind::Repeat:
+    case EventKind::KeyUp:
+      return Shape::Key;
     case EventKind::Click:
       return Shape::Name;
     case EventKind::Press:
@@ -83,7 +102,7 @@ Shape ShapeOf(EventKind kind) {
 }
 
 std::size_t WordsOf(Shape shape) {
-  constexpr std::array<std::size_t, 6> words{2, 3, 0, 1, 2, 2};
+  constexpr std::array<std::size_t, 7> words{2, 3, 0, 1, 2, 2, 1};
   return words[std::size_t(shape)];
 }
 
@@ -114,6 +133,10 @@ bool ReadArguments(Shape shape, const std::vector<std::string>& w, Event& event)
       event.control = w[0];
       a = Number(w[1]);
       break;
+    case Shape::Key:
+      if (!toolkit::ParseKey(w[0])) return false;
+      event.key = w[0];
+      break;
   }
   if (!a || !b || !button) return false;
   event.a = *a;
@@ -134,6 +157,28 @@ void ClickSquare(Window& window, int x, int y) {
 void ChangeWorkArea(Window& window, int width, int height) {
   window.backend.SetWorkArea({0, 0, width, height});
   window.form.WorkAreaChanged();
+}
+
+// As the message loop: first what is due, answers of searches given up among it, then, while
+// the computer searches, its answer, at once however long the pause before it.
+void AwaitComputer(Window& window) {
+  window.backend.RunPosted(window.form);
+  while (window.form.ComputerThinking()) {
+    if (window.backend.RunPosted(window.form, kPatience) == 0)
+      throw std::runtime_error("the computer gave no answer in " +
+                               std::to_string(kPatience.count()) + " s");
+  }
+}
+
+toolkit::TKey KeyOf(const Event& event, bool repeat = false) {
+  toolkit::TKey key = toolkit::ParseKey(event.key).value_or(toolkit::TKey{});
+  key.repeat = repeat;
+  return key;
+}
+
+void PressKey(toolkit::TForm& form, const toolkit::TKey& key) {
+  form.KeyDown(key);
+  if (!form.Closed()) form.KeyUp(key);
 }
 
 }  // namespace
@@ -159,6 +204,9 @@ std::string ToText(const Event& event) {
       break;
     case Shape::NameNumber:
       text << ' ' << event.control << ' ' << event.a;
+      break;
+    case Shape::Key:
+      text << ' ' << event.key;
       break;
   }
   return text.str();
@@ -222,6 +270,18 @@ void Apply(const Event& event, Window& window) {
       return ClickSquare(window, event.a, event.b);
     case EventKind::WorkArea:
       return ChangeWorkArea(window, event.a, event.b);
+    case EventKind::Key:
+      return PressKey(form, KeyOf(event));
+    case EventKind::KeyDown:
+      return form.KeyDown(KeyOf(event));
+    case EventKind::Repeat:
+      return form.KeyDown(KeyOf(event, true));
+    case EventKind::KeyUp:
+      return form.KeyUp(KeyOf(event));
+    case EventKind::FocusLost:
+      return form.FocusLost();
+    case EventKind::Await:
+      return AwaitComputer(window);
   }
 }
 

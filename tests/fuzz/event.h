@@ -22,14 +22,40 @@ namespace fuzz {
 //   select NAME I        a left click at the centre of item I of the radio group
 //   square X Y           the pointer moves to the centre of board square (X, Y) and clicks
 //   workarea W H         the desktop's work area becomes W × H
-enum class EventKind { Move, Down, Up, Leave, Click, Press, Release, Select, Square, WorkArea };
+//   key KEY              a key goes down and, unless that closed the window, up again; KEY is
+//                        written as the toolkit parses it: Return, H, Ctrl+Z, Shift+Tab
+//   keydown KEY          a key goes down
+//   repeat KEY           the keyboard repeats a key held down
+//   keyup KEY            a key comes up
+//   focuslost            the window loses the keyboard
+//   await                the window's thread runs the work posted to it, and waits for the
+//                        computer's answer while it searches
+enum class EventKind {
+  Move,
+  Down,
+  Up,
+  Leave,
+  Click,
+  Press,
+  Release,
+  Select,
+  Square,
+  WorkArea,
+  Key,
+  KeyDown,
+  Repeat,
+  KeyUp,
+  FocusLost,
+  Await
+};
 
 struct Event {
   EventKind kind = EventKind::Leave;
   std::string control;  // click, press, release, select
   toolkit::TMouseButton button = toolkit::mbLeft;
-  int a = 0;  // X, I or W
-  int b = 0;  // Y or H
+  int a = 0;             // X, I or W
+  int b = 0;             // Y or H
+  std::string key = {};  // key, keydown, repeat, keyup
 };
 
 std::string ToText(const Event& event);

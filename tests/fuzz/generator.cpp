@@ -10,11 +10,20 @@ namespace fuzz {
 namespace {
 
 // Every control of the window but End, which ends a sequence and is chosen on its own.
-constexpr std::array<const char*, 18> kControls{
-    "Image1",  "Button2", "Panel1", "Image3",      "Panel2",      "Panel3",
-    "Button3", "Panel4",  "Label1", "RadioGroup1", "RadioGroup2", "RadioGroup3",
-    "Button4", "Panel5",  "Image2", "Button5",     "Button6",     "Form1"};
+constexpr std::array<const char*, 20> kControls{
+    "Image1", "Button2", "Panel1",      "Image3",        "Panel2",      "Panel3",  "Button3",
+    "Panel4", "Label1",  "RadioGroup1", "RadioGroup2",   "RadioGroup3", "Button4", "Panel5",
+    "Image2", "Button5", "Button6",     "OpponentGroup", "LevelGroup",  "Form1"};
 constexpr std::array<const char*, 3> kGroups{"RadioGroup1", "RadioGroup2", "RadioGroup3"};
+
+// The keys the window knows, a few it does not, and keys with modifiers it does not expect;
+// End's keys are chosen on their own.
+constexpr std::array<const char*, 21> kKeys{
+    "Left",   "Right",        "Up",     "Down",         "Return",    "Space",     "H", "P",
+    "U",      "Ctrl+Z",       "N",      "F2",           "Tab",       "Shift+Tab", "h", "A",
+    "Ctrl+H", "Shift+Return", "Alt+F2", "Ctrl+Shift+Z", "Ctrl+Space"};
+constexpr std::array<const char*, 2> kEndKeys{"Escape", "Ctrl+Q"};
+constexpr std::array<const char*, 3> kStartKeys{"N", "F2", "Return"};
 
 // Pointer positions this far outside the window are still given.
 constexpr int kOutside = 60;
@@ -34,6 +43,14 @@ bool InWindow(const TForm1& form, const toolkit::TControl& control) {
   return place.Right <= form.Width() && place.Bottom <= form.Height();
 }
 
+std::vector<Square> LegalSquares(const TForm1& form) {
+  std::vector<Square> moves;
+  ForEachSquare([&](int x, int y) {
+    if (form.MoveMap(x, y)) moves.push_back({x, y});
+  });
+  return moves;
+}
+
 }  // namespace
 
 Event EventGenerator::Next(const TForm1& form) {
@@ -41,19 +58,36 @@ Event EventGenerator::Next(const TForm1& form) {
     placed_ = true;
     return WorkArea();
   }
-  // A user lets go of a button sooner or later; until then the window hears no other button.
+  if (!planned_.empty()) {
+    Event next = planned_.front();
+    planned_.pop_front();
+    return next;
+  }
+  // A user lets go of a button or a key sooner or later; until then the window hears no other
+  // button.
   if (form.Grabbed() && Chance(40))
     return Named(EventKind::Release, form.Grabbed()->Name(), AnyButton());
+  if (form.KeyHeld() && Chance(40)) return Keyed(EventKind::KeyUp, lastKeyDown_);
+  if (form.ComputerThinking() && form.ChosenOpponent.level <= kAwaitedLevel && Chance(60))
+    return Named(EventKind::Await, {});
   const bool started = form.CellSize > 0;
   const bool playing = started && form.Image1->Enabled();
   // A window shrunk away from the board, or from Start, is given room again now and then.
   const toolkit::TControl& wanted =
       playing ? static_cast<const toolkit::TControl&>(*form.Image1) : *form.Button2;
   if (!InWindow(form, wanted) && Chance(20)) return WorkArea();
-  if (playing && form.Button3->Visible() && Chance(60)) return Named(EventKind::Click, "Button3");
-  if (playing && Chance(70)) return LegalSquare(form);
-  if (!started && Chance(45)) return Settings();
-  if (started && !playing && Chance(30)) return Named(EventKind::Click, "Button2");
+  if (playing) return InGame(form);
+  if (!started && Chance(45)) return Settings(form);
+  if (started && Chance(30))
+    return Chance(80) ? Named(EventKind::Click, "Button2")
+                      : Keyed(EventKind::Key, kStartKeys[std::size_t(Below(2))]);
+  return Noise(form);
+}
+
+Event EventGenerator::InGame(const TForm1& form) {
+  if (form.Button3->Visible() && Chance(60))
+    return Chance(80) ? Named(EventKind::Click, "Button3") : Keyed(EventKind::Key, "P");
+  if (Chance(70)) return Chance(15) ? LegalSquareByKeys(form) : LegalSquare(form);
   return Noise(form);
 }
 
@@ -63,22 +97,51 @@ Event EventGenerator::WorkArea() {
 }
 
 Event EventGenerator::LegalSquare(const TForm1& form) {
-  std::vector<Square> moves;
-  ForEachSquare([&](int x, int y) {
-    if (form.MoveMap(x, y)) moves.push_back({x, y});
-  });
+  const std::vector<Square> moves = LegalSquares(form);
   if (moves.empty()) return Noise(form);
   const Square move = moves[std::size_t(Below(int(moves.size())))];
   return At(EventKind::Square, move.x, move.y);
 }
 
-Event EventGenerator::Settings() {
-  if (Chance(40)) return Named(EventKind::Click, "Button2");
+// The arrows that take the cursor to a legal square (the first one calls it up, where it is,
+// if need be), held down now and then, and then Return or Space.
+Event EventGenerator::LegalSquareByKeys(const TForm1& form) {
+  const std::vector<Square> moves = LegalSquares(form);
+  if (moves.empty()) return Noise(form);
+  const Square move = moves[std::size_t(Below(int(moves.size())))];
+  if (!form.CursorShown) planned_.push_back(Keyed(EventKind::Key, "Down"));
+  const auto walk = [this](int from, int to, const char* back, const char* on) {
+    for (int step = from; step != to; step += to > from ? 1 : -1)
+      planned_.push_back(
+          Keyed(Chance(30) ? EventKind::Repeat : EventKind::Key, to > from ? on : back));
+  };
+  walk(form.CursorX, move.x, "Left", "Right");
+  walk(form.CursorY, move.y, "Up", "Down");
+  planned_.push_back(Keyed(EventKind::Key, Chance(50) ? "Return" : "Space"));
+  const Event first = planned_.front();
+  planned_.pop_front();
+  return first;
+}
+
+// Before the first game: Start, the Japanese switch, and the settings, the computer among
+// them at the levels whose answers are waited for.
+Event EventGenerator::Settings(const TForm1& form) {
+  if (form.LevelGroup->ItemIndex + 1 > kAwaitedLevel && Chance(80))
+    return Named(EventKind::Select, "LevelGroup", toolkit::mbLeft, LowLevelItem());
+  if (Chance(40))
+    return Chance(75) ? Named(EventKind::Click, "Button2")
+                      : Keyed(EventKind::Key, kStartKeys[std::size_t(Below(3))]);
   if (Chance(10)) return Named(EventKind::Click, "Button4");
+  const int roll = Below(100);
+  if (roll < 20) return Named(EventKind::Select, "OpponentGroup", toolkit::mbLeft, Below(3));
+  if (roll < 35) return Named(EventKind::Select, "LevelGroup", toolkit::mbLeft, LowLevelItem());
+  if (roll < 45) return Keyed(EventKind::Key, Chance(70) ? "Tab" : "Shift+Tab");
+  if (roll < 55) return Keyed(EventKind::Key, kKeys[std::size_t(Below(4))]);  // an arrow
   return Named(EventKind::Select, kGroups[std::size_t(Below(3))], toolkit::mbLeft, Below(5));
 }
 
 Event EventGenerator::Noise(const TForm1& form) {
+  if (Chance(25)) return KeyNoise();
   const int roll = Below(100);
   if (roll < 14) return PointerAnywhere(EventKind::Move, form);
   if (roll < 24) return PointerAnywhere(EventKind::Down, form);
@@ -102,6 +165,19 @@ Event EventGenerator::Noise(const TForm1& form) {
   return Chance(25) ? Named(EventKind::Click, "Button1") : Named(EventKind::Leave, {});
 }
 
+// Any key, pressed and let go, held, repeated or let go alone; the keyboard taken away now and
+// then, and End's keys seldom.
+Event EventGenerator::KeyNoise() {
+  const int roll = Below(100);
+  if (roll < 5) return Named(EventKind::FocusLost, {});
+  if (roll < 6) return Keyed(EventKind::Key, kEndKeys[std::size_t(Below(2))]);
+  const char* key = kKeys[std::size_t(Below(int(kKeys.size())))];
+  if (roll < 70) return Keyed(EventKind::Key, key);
+  if (roll < 84) return Keyed(EventKind::KeyDown, key);
+  if (roll < 90) return Keyed(EventKind::Repeat, key);
+  return Keyed(EventKind::KeyUp, key);
+}
+
 // Anywhere in the window or around it, now and then very far away.
 Event EventGenerator::PointerAnywhere(EventKind kind, const TForm1& form) {
   if (Chance(3)) {
@@ -123,6 +199,14 @@ Event EventGenerator::OverBoard(const TForm1& form) {
   return At(kind, board.Left + x, board.Top + y, AnyButton());
 }
 
+Event EventGenerator::Keyed(EventKind kind, std::string key) {
+  if (kind == EventKind::KeyDown) lastKeyDown_ = key;
+  Event event;
+  event.kind = kind;
+  event.key = std::move(key);
+  return event;
+}
+
 toolkit::TMouseButton EventGenerator::AnyButton() {
   const int roll = Below(10);
   return roll < 6 ? toolkit::mbLeft : roll < 8 ? toolkit::mbRight : toolkit::mbMiddle;
@@ -130,6 +214,12 @@ toolkit::TMouseButton EventGenerator::AnyButton() {
 
 const char* EventGenerator::AnyControl() {
   return kControls[std::size_t(Below(int(kControls.size())))];
+}
+
+// Level 1 most often, then 2, then 3: the quicker the computer, the more moves it plays.
+int EventGenerator::LowLevelItem() {
+  const int roll = Below(100);
+  return roll < 45 ? 0 : roll < 80 ? 1 : 2;
 }
 
 }  // namespace fuzz

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <deque>
+#include <string>
 
 #include "tests/fuzz/event.h"
 #include "tests/fuzz/split_mix.h"
@@ -13,9 +15,14 @@ inline constexpr toolkit::TPoint kWorkAreas[] = {{1920, 1040}, {1024, 738}, {120
                                                  {1001, 1000}, {800, 1000}, {300, 200},
                                                  {90, 60},     {1, 1}};
 
+// The highest level whose answers are waited for: the higher ones may search for minutes under
+// the sanitizers, so their searches are only ever given up.
+inline constexpr int kAwaitedLevel = 3;
+
 // Random user events, repeatable from a seed. Each event is chosen looking at the window, so
-// that real games get played: legal squares are clicked often and Pass when it is offered,
-// while the rest is noise of every kind, anywhere, with any button.
+// that real games get played, against a person or the computer: legal squares are played often,
+// with the mouse or the keyboard's cursor, Pass when it is offered, and the computer's answers
+// are waited for, while the rest is noise of every kind: anywhere, with any button or key.
 class EventGenerator {
  public:
   explicit EventGenerator(std::uint64_t seed) : random_(seed) {}
@@ -27,17 +34,24 @@ class EventGenerator {
   bool Chance(int percent) { return random_.Chance(percent); }
   int Between(int low, int high) { return random_.Between(low, high); }
 
+  Event InGame(const TForm1& form);
   Event WorkArea();
   Event LegalSquare(const TForm1& form);
-  Event Settings();
+  Event LegalSquareByKeys(const TForm1& form);
+  Event Settings(const TForm1& form);
   Event Noise(const TForm1& form);
+  Event KeyNoise();
   Event PointerAnywhere(EventKind kind, const TForm1& form);
   Event OverBoard(const TForm1& form);
+  Event Keyed(EventKind kind, std::string key);
   toolkit::TMouseButton AnyButton();
   const char* AnyControl();
+  int LowLevelItem();
 
   SplitMix random_;
   bool placed_ = false;
+  std::deque<Event> planned_;  // the rest of a move played with the keyboard
+  std::string lastKeyDown_;    // what lets go of a control a key holds down
 };
 
 }  // namespace fuzz

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fuzz/invariants.h"
 
+#include <algorithm>
+
 #include "tests/fuzz/cue_checks.h"
 #include "tests/fuzz/frame_check.h"
 #include "tests/fuzz/state_checks.h"
@@ -15,7 +17,16 @@ Observation Observe(const TForm1& form, const toolkit::HeadlessAudio& audio) {
           .cues = audio.Requests().size(),
           .playing = form.CellSize > 0 && form.Image1->Enabled(),
           .passOffered = form.Button3->Visible() && form.Button3->Enabled(),
-          .japaneseOffered = form.Button4->Visible() && form.Button4->Enabled()};
+          .japaneseOffered = form.Button4->Visible() && form.Button4->Enabled(),
+          .undoOffered = form.Button6->Enabled()};
+}
+
+bool HintMarksShown(const Observation& before, const TForm1& form,
+                    const toolkit::HeadlessAudio& audio) {
+  if (form.Grabbed() != form.Button5 && form.KeyHeld() != form.Button5) return false;
+  const auto heard = audio.Requests().subspan(std::min(before.cues, audio.Requests().size()));
+  if (heard.empty()) return before.marksShown;
+  return std::ranges::any_of(heard, [](const auto& request) { return request.label == "m1wave"; });
 }
 
 std::optional<Broken> Check(const Observation& before, const TForm1& form,
@@ -24,9 +35,10 @@ std::optional<Broken> Check(const Observation& before, const TForm1& form,
   if (requests.size() < before.cues) return Broken{"cue", "sound requests were forgotten"};
   const std::span<const toolkit::SoundRequest> heard(requests.begin() + std::ptrdiff_t(before.cues),
                                                      requests.end());
-  for (auto check : {CheckCounts, CheckPlayState, CheckPicture}) {
+  for (auto check : {CheckCounts, CheckPlayState, CheckComputerTurn}) {
     if (auto broken = check(form)) return broken;
   }
+  if (auto broken = CheckPicture(form, HintMarksShown(before, form, audio))) return broken;
   if (auto broken = CheckFrame(form, before.phase)) return broken;
   return CheckCues(before, form, heard);
 }

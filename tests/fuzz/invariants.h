@@ -20,10 +20,18 @@ struct Observation {
   bool playing = false;  // a game is on and the board takes clicks
   bool passOffered = false;
   bool japaneseOffered = false;
-  std::size_t phase = 0;  // which rows of the frame are compared (frame_check.h)
+  bool undoOffered = false;
+  std::size_t phase = 0;    // which rows of the frame are compared (frame_check.h)
+  bool marksShown = false;  // Hint's marks, as HintMarksShown told after the event before
 };
 
 Observation Observe(const TForm1& form, const toolkit::HeadlessAudio& audio);
+
+// Whether Hint's marks show after an event: from the press that sounded Hint's cue (there is
+// none while the computer searches), for as long as the mouse or a key holds Hint down and
+// nothing else sounds (a new game, say, paints a board without them).
+bool HintMarksShown(const Observation& before, const TForm1& form,
+                    const toolkit::HeadlessAudio& audio);
 
 // A broken invariant: which one, and what was seen.
 struct Broken {
@@ -32,8 +40,9 @@ struct Broken {
 };
 
 // Checks the window after one event against the state before it: the two count
-// captions, the board picture, the Pass offer, the end of a game, the window's frame, and the
-// cues heard, each of which must belong to the one handler the event can have run.
+// captions, the board picture, the Pass offer, the end of a game, whose turn the computer
+// searches in, the window's frame, and the cues heard, each of which must belong to the one
+// handler the event can have run.
 std::optional<Broken> Check(const Observation& before, const TForm1& form,
                             const toolkit::HeadlessAudio& audio);
 

@@ -15,12 +15,14 @@ namespace {
 Played Play(Window& window, const std::function<std::optional<Event>(const TForm1&)>& next) {
   window.Reset();
   Played played;
+  bool marksShown = false;
   while (!window.form.Closed()) {
     const std::optional<Event> event = next(window.form);
     if (!event) break;
     played.events.push_back(*event);
     Observation before = Observe(window.form, window.backend.Audio());
     before.phase = played.events.size();
+    before.marksShown = marksShown;
     try {
       Apply(*event, window);
       played.broken = Check(before, window.form, window.backend.Audio());
@@ -28,6 +30,7 @@ Played Play(Window& window, const std::function<std::optional<Event>(const TForm
       played.broken = Broken{"exception", error.what()};
     }
     if (played.broken) break;
+    marksShown = HintMarksShown(before, window.form, window.backend.Audio());
   }
   for (const auto& request : window.backend.Audio().Requests())
     played.cues.push_back(request.label);

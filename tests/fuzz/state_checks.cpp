@@ -42,11 +42,11 @@ std::optional<Broken> WrongPixel(const TForm1& form, int x, int y, const char* w
                                Hex(expected) + "; Board:" + BoardText(form.Board)};
 }
 
-std::optional<Broken> CheckSquare(const TForm1& form, int x, int y, bool hintHeld) {
+std::optional<Broken> CheckSquare(const TForm1& form, int x, int y, bool marksShown) {
   const toolkit::Bitmap& picture = form.Image1->Picture();
   const int cell = form.CellSize, left = form.CellLeft(x), top = form.CellTop(y);
   const toolkit::TPoint centre = form.CellCentre(x, y);
-  const bool marked = hintHeld && form.MoveMap(x, y);
+  const bool marked = marksShown && form.MoveMap(x, y);
   const toolkit::TColor middle = marked ? toolkit::clLime : DiscColour(form.Board(x, y));
   const int mx = centre.X, my = centre.Y;
   if (!Shows(picture, mx, my, middle)) return WrongPixel(form, x, y, "the middle", mx, my, middle);
@@ -105,12 +105,19 @@ std::optional<Broken> CheckPlayState(const TForm1& form) {
   return Playing(form) ? CheckGameOn(form) : CheckGameOver(form);
 }
 
-std::optional<Broken> CheckPicture(const TForm1& form) {
+std::optional<Broken> CheckComputerTurn(const TForm1& form) {
+  if (form.Closed()) return std::nullopt;
+  const bool itsTurn = Playing(form) && form.ComputerPlays(form.SideToMove);
+  if (form.ComputerThinking() == itsTurn) return std::nullopt;
+  return Broken{"computer turn", itsTurn ? "the computer is to move and does not search"
+                                         : "the computer searches out of its turn"};
+}
+
+std::optional<Broken> CheckPicture(const TForm1& form, bool marksShown) {
   if (!Playing(form) || form.CellSize < kMiddleCheckedFrom) return std::nullopt;
-  const bool hintHeld = form.Grabbed() == form.Button5;
   for (int x = 1; x <= BoardSize; ++x) {
     for (int y = 1; y <= BoardSize; ++y) {
-      if (auto broken = CheckSquare(form, x, y, hintHeld)) return broken;
+      if (auto broken = CheckSquare(form, x, y, marksShown)) return broken;
     }
   }
   return std::nullopt;

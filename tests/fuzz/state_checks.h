@@ -12,8 +12,10 @@ std::optional<Broken> CheckCounts(const TForm1& form);
 // While a game is on: the legal-move map and the Pass offer follow the rules, Hint can be
 // pressed. Once it is over: the position is final and Pass, Hint and Undo are disabled.
 std::optional<Broken> CheckPlayState(const TForm1& form);
+// While a game is on, the computer searches exactly while it is to move.
+std::optional<Broken> CheckComputerTurn(const TForm1& form);
 // While a game is on, the middle of each square shows its disc, board green, or lime for a
-// legal move while Hint is held; its corner shows board green.
-std::optional<Broken> CheckPicture(const TForm1& form);
+// legal move while Hint's marks show; its corner shows board green.
+std::optional<Broken> CheckPicture(const TForm1& form, bool marksShown);
 
 }  // namespace fuzz
