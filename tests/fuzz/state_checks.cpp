@@ -114,7 +114,8 @@ std::optional<Broken> CheckComputerTurn(const TForm1& form) {
 }
 
 std::optional<Broken> CheckPicture(const TForm1& form, bool marksShown) {
-  if (!Playing(form) || form.CellSize < kMiddleCheckedFrom) return std::nullopt;
+  // A closed window shows nothing, whatever its board image last held.
+  if (form.Closed() || !Playing(form) || form.CellSize < kMiddleCheckedFrom) return std::nullopt;
   for (int x = 1; x <= BoardSize; ++x) {
     for (int y = 1; y <= BoardSize; ++y) {
       if (auto broken = CheckSquare(form, x, y, marksShown)) return broken;
