@@ -64,6 +64,15 @@ class SoundSdlPlayer : public testing::Test {
     std::ifstream file(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(file), {});
   }
+  // Waits until the device has taken the given samples, however slowly the machine runs; the
+  // file grows as the device plays.
+  void AwaitOnDevice(std::span<const std::uint8_t> samples) const {
+    for (int waited = 0; waited < 5000; waited += 10) {
+      std::ifstream file(path, std::ios::binary);
+      if (Find(Bytes(std::istreambuf_iterator<char>(file), {}), samples) >= 0) return;
+      SDL_Delay(10);
+    }
+  }
   static std::ptrdiff_t Find(const Bytes& haystack, std::span<const std::uint8_t> needle) {
     const auto at = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end());
     return at == haystack.end() ? -1 : at - haystack.begin();
@@ -95,12 +104,12 @@ TEST_F(SoundSdlPlayer, SynchronousCuesWriteTheirClipsWholeAndInOrder) {
 // A second cue stops the first where it is and is heard from its own beginning; the first
 // does not come back afterwards.
 TEST_F(SoundSdlPlayer, ASecondCueCutsTheFirstAndStartsFromItsBeginning) {
-  player->Play("win1wave", FindClip("WIN1WAVE"), SND_ASYNC | SND_MEMORY);
-  SDL_Delay(300);
-  player->Play("Blackwave", FindClip("BLACKWAVE"), SND_SYNC | SND_MEMORY);
-  const Bytes written = Written();
   const auto first = Samples("WIN1WAVE");
   const auto second = Samples("BLACKWAVE");
+  player->Play("win1wave", FindClip("WIN1WAVE"), SND_ASYNC | SND_MEMORY);
+  AwaitOnDevice(first.first(800));
+  player->Play("Blackwave", FindClip("BLACKWAVE"), SND_SYNC | SND_MEMORY);
+  const Bytes written = Written();
   const std::ptrdiff_t start = Find(written, first.first(800));
   const std::ptrdiff_t cut = Find(written, second);
   ASSERT_GE(start, 0);
