@@ -41,9 +41,7 @@ wait_for_white_reply() {
 start_xvfb
 
 play_against_computer() {  # LANGUAGE
-  SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
-    timeout 180 "$KANDRIX" --opponent white --level 1 2>"$WORK/kandrix.err" &
-  KANDRIX_PID=$!
+  launch_kandrix --opponent white --level 1
   wait_for_window >/dev/null || exit 1
   expect_pixel 100 40 f0f0f0 "$1: the settings panel"
   # The Japanese button: (408, 16) in the settings panel at (96, 32), 75 x 25.

@@ -16,9 +16,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 skip_without Xvfb xdotool xwd
 
 start_xvfb
-SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
-  timeout 180 "$KANDRIX" 2>"$WORK/kandrix.err" &
-KANDRIX_PID=$!
+launch_kandrix
 window=$(wait_for_window) || exit 1
 
 press() {
@@ -52,9 +50,7 @@ expect_pixel 892 472 000000 "the disc turned on (4, 4)"
 wait_for_clean_exit "the window manager's close request"
 
 # SIGTERM: a clean exit.
-SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
-  timeout 180 "$KANDRIX" 2>"$WORK/kandrix.err" &
-KANDRIX_PID=$!
+launch_kandrix
 wait_for_window >/dev/null || exit 1
 kill -TERM "$KANDRIX_PID"
 wait_for_clean_exit "SIGTERM"

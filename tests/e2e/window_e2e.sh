@@ -23,10 +23,7 @@ skip_without Xvfb xdotool xwd
 
 start_xvfb
 
-# In a sanitizer build, leaks of the system libraries behind SDL are not the program's.
-SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
-  timeout 180 "$KANDRIX" 2>"$WORK/kandrix.err" &
-KANDRIX_PID=$!
+launch_kandrix
 
 window=$(wait_for_window) || exit 1
 timeout 10 xdotool search --classname '^Vel-Kandrix$' | grep -qx "$window" ||

@@ -52,6 +52,16 @@ stop_xvfb() {
   XVFB_PID=
 }
 
+# Starts the program KANDRIX in the background with ARGS and no sound, its error output in
+# kandrix.err, and sets KANDRIX_PID. In a sanitizer build, leaks of the system libraries behind
+# SDL are not the program's: they are suppressed through lsan.supp in the calling test's folder
+# (HERE).
+launch_kandrix() {  # ARGS...
+  SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
+    timeout 180 "$KANDRIX" "$@" 2>"$WORK/kandrix.err" &
+  KANDRIX_PID=$!
+}
+
 # Prints the id of the visible window named "Kandrix" once it shows, or fails after 30 s.
 wait_for_window() {
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kandrix$' | head -n 1)
