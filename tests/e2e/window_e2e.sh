@@ -36,7 +36,14 @@ click() {
 # On 1920 x 1080 with no work-area property the window covers the screen. The settings panel
 # shows at its design place; Start is the button at (16, 184), 73 x 33.
 expect_pixel 100 40 f0f0f0 "the settings panel"
+
+# The click that gives the window the focus is a click like any other. The program is stopped
+# while the focus leaves, comes back and Start is pressed, so that it reads all three at once.
+kill -STOP $(pgrep -P "$KANDRIX_PID")
+timeout 10 xdotool windowfocus --sync "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')" &&
+  timeout 10 xdotool windowfocus --sync "$window" || fail "xdotool cannot move the focus"
 click 52 200
+kill -CONT $(pgrep -P "$KANDRIX_PID")
 
 # The board is 1080 x 1080 at x = 420 with squares of 132 from 10 in: square (1, 1) is empty
 # green, the settings panel has gone under the black count.

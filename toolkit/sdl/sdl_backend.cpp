@@ -257,6 +257,9 @@ class SdlBackend : public Backend {
 std::unique_ptr<Backend> OpenSdlBackend(const std::string& title, const Bitmap& icon,
                                         std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // A click that brings the window the focus presses what it lands on, as on any desktop
+  // window; SDL would otherwise drop a click read within 10 ms of the focus.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The window is borderless: on Wayland the decoration library would only load its plugins and
   // complain on stderr when it finds none.
   SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
