@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "tests/fuzz/describe.h"
 
@@ -16,16 +18,68 @@ using toolkit::TControl;
 using toolkit::TPoint;
 using toolkit::TRect;
 
-// Paints a control and its children as the window shows them: in creation order, each inside
-// its parent, hidden ones with all their children left out.
-void Paint(const TControl& control, TPoint origin, const TRect& clip, Bitmap& frame) {
+// A stretch of one window row as it should look: from left to right, the pixels of a control's
+// look from (lookX, lookY) on, or the form's colour where no look is given.
+struct Stretch {
+  int left;
+  int right;
+  const Bitmap* look;
+  int lookX;
+  int lookY;
+};
+// One window row as stretches, sorted and covering the whole width; its memory serves row
+// after row.
+class Row {
+ public:
+  void Clear(int width) { stretches_.assign(1, {0, width, nullptr, 0, 0}); }
+  // Lays stretch over what the row shows there.
+  void Cover(const Stretch& stretch) {
+    covered_.clear();
+    bool laid = false;
+    for (const Stretch& part : stretches_) {
+      if (part.left < stretch.left)
+        covered_.push_back(
+            {part.left, std::min(part.right, stretch.left), part.look, part.lookX, part.lookY});
+      if (!laid && part.right > stretch.left) {
+        covered_.push_back(stretch);
+        laid = true;
+      }
+      if (part.right > stretch.right) {
+        const int from = std::max(part.left, stretch.right);
+        covered_.push_back(
+            {from, part.right, part.look, part.lookX + (from - part.left), part.lookY});
+      }
+    }
+    stretches_.swap(covered_);
+  }
+  const std::vector<Stretch>& Stretches() const { return stretches_; }
+
+ private:
+  std::vector<Stretch> stretches_;
+  std::vector<Stretch> covered_;
+};
+
+// Lays out row y of a control and its children as the window shows them: in creation order,
+// each inside its parent, hidden ones with all their children left out.
+void Lay(const TControl& control, TPoint origin, const TRect& clip, int y, Row& row) {
   if (!control.Visible()) return;
   const TRect rect = toolkit::Bounds(origin.X + control.Left(), origin.Y + control.Top(),
                                      control.Width(), control.Height());
   const TRect area = toolkit::Intersect(rect, clip);
   if (area.IsEmpty()) return;
-  if (const Bitmap* look = control.Appearance()) frame.Draw(rect.Left, rect.Top, *look, area);
-  for (const auto& child : control.Children()) Paint(*child, {rect.Left, rect.Top}, area, frame);
+  if (const Bitmap* look = control.Appearance()) {
+    const TRect shown = toolkit::Intersect(
+        area, toolkit::Bounds(rect.Left, rect.Top, look->Width(), look->Height()));
+    if (!shown.IsEmpty())
+      row.Cover({shown.Left, shown.Right, look, shown.Left - rect.Left, y - rect.Top});
+  }
+  for (const auto& child : control.Children()) Lay(*child, {rect.Left, rect.Top}, area, y, row);
+}
+
+// The pixels of a look's row from (x, y) on.
+std::span<const toolkit::TColor> LookRow(const Bitmap& look, int x, int y, int count) {
+  return look.Pixels().subspan(std::size_t(y) * std::size_t(look.Width()) + std::size_t(x),
+                               std::size_t(count));
 }
 
 // The name of the topmost visible control at a window point.
@@ -68,17 +122,29 @@ std::optional<Broken> CheckFrame(const TForm1& form, std::size_t phase) {
     return Broken{"frame", "the frame is " + std::to_string(shown.Width()) + " x " +
                                std::to_string(shown.Height()) + ", the window " +
                                std::to_string(width) + " x " + std::to_string(height)};
+  const toolkit::TColor background = form.Color();
+  Row row;
   for (int y = int(phase % kRowStep); y < height; y += kRowStep) {
-    // The row, painted afresh into a bitmap of its own.
-    Bitmap row(width, 1, form.Color());
-    for (const auto& child : form.Children()) Paint(*child, {0, -y}, {0, 0, width, 1}, row);
+    row.Clear(width);
+    for (const auto& child : form.Children()) Lay(*child, {0, 0}, {0, y, width, y + 1}, y, row);
     const auto shownRow = shown.Pixels().subspan(std::size_t(y) * std::size_t(width), width);
-    if (std::ranges::equal(row.Pixels(), shownRow)) continue;
-    for (int x = 0; x < width; ++x) {
-      if (row.Pixel(x, 0) == shown.Pixel(x, y)) continue;
-      return Broken{"frame", "window pixel " + SquareText(x, y) + " shows " +
-                                 Hex(shown.Pixel(x, y)) + " where " + TopmostAt(form, x, y) +
-                                 " shows " + Hex(row.Pixel(x, 0))};
+    for (const Stretch& part : row.Stretches()) {
+      const auto seen =
+          shownRow.subspan(std::size_t(part.left), std::size_t(part.right - part.left));
+      const auto expected = [&](int x) {
+        return part.look ? part.look->Pixel(part.lookX + x - part.left, part.lookY) : background;
+      };
+      const bool alike =
+          part.look ? std::ranges::equal(
+                          seen, LookRow(*part.look, part.lookX, part.lookY, part.right - part.left))
+                    : std::ranges::all_of(seen, [&](toolkit::TColor c) { return c == background; });
+      if (alike) continue;
+      for (int x = part.left; x < part.right; ++x) {
+        if (shown.Pixel(x, y) == expected(x)) continue;
+        return Broken{"frame", "window pixel " + SquareText(x, y) + " shows " +
+                                   Hex(shown.Pixel(x, y)) + " where " + TopmostAt(form, x, y) +
+                                   " shows " + Hex(expected(x))};
+      }
     }
   }
   return std::nullopt;
