@@ -110,6 +110,12 @@ void TControl::ForgetPainting() {
   shown_ = {};
 }
 
+void TControl::DropLook() {
+  if (face_.IsEmpty() && painted_ == Look{}) return;
+  face_ = Bitmap();
+  painted_ = {};
+}
+
 bool TControl::LookChanged() {
   return Remember(painted_, Look{width_, height_, colour_, enabled_, caption_, Font.Handle(),
                                  Font.Color(), ShowsFocusFrame()});

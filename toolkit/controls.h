@@ -137,6 +137,9 @@ class TControl {
   };
 
   void AlignChildren();
+  // Gives back the memory of the look while the control does not show: it is painted afresh
+  // once it shows again.
+  void DropLook();
 
   TControl* parent_;
   std::string name_;

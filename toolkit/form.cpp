@@ -203,7 +203,8 @@ Frame TForm::FrameToComposeIn() {
 
 // Adds to the damage the parts of a subtree to repaint: where a control showed before and shows
 // now when it moved, appeared or went, and what of its look changed. Each control's look is
-// brought up to date while it shows; a hidden one catches up when it shows again.
+// brought up to date while it shows; a hidden one lets its look go and paints it afresh when it
+// shows again.
 void TForm::CollectDamage(TControl& control, TPoint origin, const TRect& clip, bool showing) {
   const TRect placed = PlacedIn(control, origin);
   showing = showing && control.Visible();
@@ -219,6 +220,8 @@ void TForm::CollectDamage(TControl& control, TPoint origin, const TRect& clip, b
     control.TakeChanges(looks_);
     const TPoint corner{placed.Left, placed.Top};
     for (const TRect& area : looks_.Rects()) damage_.Add(Intersect(Moved(area, corner), shown));
+  } else {
+    control.DropLook();
   }
   for (const auto& child : control.Children()) {
     CollectDamage(*child, {placed.Left, placed.Top}, shown, showing);
