@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/canvas.h"
+#include "toolkit/dirty_region.h"
 
 using namespace toolkit;
 
@@ -234,6 +235,117 @@ TEST(CanvasFloodFill, SurfaceStyleFillsTheAreaOfTheGivenColour) {
   sheet.canvas.FloodFill(10, 4, kInk, fsSurface);
   EXPECT_EQ(sheet.Count(kFill), 30);
   EXPECT_EQ(sheet.Count(kInk), 0);
+}
+
+// Pictures for the fill to find its way through: '#' ink, '.' paper, 'o' the other colour.
+struct FillPicture {
+  const char* name;
+  std::vector<std::string> rows;
+};
+
+const FillPicture kFillPictures[] = {
+    {"rooms, an island in a hole, walls on the bitmap edge",
+     {"#####..#####",  //
+      "#...#..#o..#",  //
+      "#.#.#..#.#.#",  //
+      "#...#..#..o#",  //
+      "#####..#####",  //
+      "............",  //
+      "##.##.#.#.#.",  //
+      "#o#.#..#.#.#",  //
+      ".#..########"}},
+    {"diagonal lines and gaps",
+     {"#.......#..o",  //
+      ".#.....#..o.",  //
+      "..#...#..o..",  //
+      "...#.#..o...",  //
+      "....#..o....",  //
+      "...#.#o.....",  //
+      "..#..o#.....",  //
+      ".#..o..#....",  //
+      "#..o....#..."}},
+    {"a spiral and a comb, reached from above and from below",
+     {"............",  //
+      ".##########.",  //
+      ".#........#.",  //
+      ".#.######.#.",  //
+      ".#.#o...#.#.",  //
+      ".#.#.##.#.#.",  //
+      ".#.#..#...#.",  //
+      ".#.####.###.",  //
+      "#.#.#.#.#.#."}},
+    {"a checkerboard, touching only at corners",
+     {"#.#.#.#.#.#.",  //
+      ".#.#.#.#.#.#",  //
+      "#.#.#o#.#.#.",  //
+      ".#.#o#o#.#.#",  //
+      "#.#.#o#.#.#.",  //
+      ".#.#.#.#.#.#"}},
+};
+
+Bitmap Painted(const FillPicture& picture) {
+  Bitmap bitmap(int(picture.rows[0].size()), int(picture.rows.size()));
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const char code = picture.rows[std::size_t(y)][std::size_t(x)];
+      bitmap.SetPixel(x, y, code == '#' ? kInk : code == 'o' ? kOther : kPaper);
+    }
+  }
+  return bitmap;
+}
+
+// The fill as plainly as it can be written: a walk over 4-neighbours that keeps every pixel it
+// reached, judged on the picture before the fill. Returns the reached pixels' box.
+TRect PlainFill(Bitmap& bitmap, TPoint seed, TColor colour, TFillStyle style, TColor paint) {
+  const Bitmap before = bitmap;
+  const auto takes = [&](TPoint p) {
+    return before.Contains(p.X, p.Y) && (before.Pixel(p.X, p.Y) == colour) == (style == fsSurface);
+  };
+  std::vector<TPoint> reached, pending{seed};
+  TRect box;
+  while (!pending.empty()) {
+    const TPoint p = pending.back();
+    pending.pop_back();
+    if (!takes(p) || std::ranges::find(reached, p) != reached.end()) continue;
+    reached.push_back(p);
+    bitmap.SetPixel(p.X, p.Y, paint);
+    box = Union(box, {p.X, p.Y, p.X + 1, p.Y + 1});
+    for (const TPoint step : {TPoint{1, 0}, TPoint{-1, 0}, TPoint{0, 1}, TPoint{0, -1}})
+      pending.push_back({p.X + step.X, p.Y + step.Y});
+  }
+  return box;
+}
+
+// From every seed of every picture, for both styles, each colour to match and each brush
+// (among them the matched colour itself, which a border fill would reach again): the same
+// pixels as the plain fill, and the canvas tells exactly the box of the pixels it reached.
+TEST(CanvasFloodFill, PaintsWhatAPlainFourNeighbourFillPaints) {
+  for (const FillPicture& picture : kFillPictures) {
+    const Bitmap original = Painted(picture);
+    for (const TFillStyle style : {fsBorder, fsSurface}) {
+      for (const TColor colour : {kInk, kPaper, kOther}) {
+        for (const TColor brush : {kInk, kPaper, kOther, kFill}) {
+          for (int y = 0; y < original.Height(); ++y) {
+            for (int x = 0; x < original.Width(); ++x) {
+              SCOPED_TRACE(testing::Message()
+                           << picture.name << ", style " << style << ", colour " << colour
+                           << ", brush " << brush << ", seed (" << x << ", " << y << ")");
+              Bitmap expected = original;
+              const TRect reached = PlainFill(expected, {x, y}, colour, style, brush);
+              Bitmap bitmap = original;
+              TCanvas canvas(&bitmap);
+              TRect told;
+              canvas.OnChange = [&told](const TRect& area) { told = Union(told, area); };
+              canvas.Brush.SetColor(brush);
+              canvas.FloodFill(x, y, colour, style);
+              ASSERT_TRUE(std::ranges::equal(bitmap.Pixels(), expected.Pixels()));
+              ASSERT_EQ(told, reached);
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 // A shape drawn partly off a small bitmap shows exactly the part a larger bitmap shows.

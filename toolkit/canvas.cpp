@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
+#include "toolkit/flood_fill.h"
 #include "toolkit/raster.h"
 
 namespace toolkit {
@@ -124,37 +124,9 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
   Changed(Clipped(*surface_, left, top, right, bottom));
 }
 
-// A scan-line fill: each run of fillable pixels is painted at once and seeds the rows above
-// and below it.
 void TCanvas::FloodFill(int x, int y, TColor colour, TFillStyle style) {
-  if (!surface_ || Brush.Style() == bsClear || !surface_->Contains(x, y)) return;
-  Bitmap& s = *surface_;
-  const int width = s.Width(), height = s.Height();
-  std::vector<bool> done(std::size_t(width) * std::size_t(height));
-  const auto open = [&](int px, int py) {
-    if (done[std::size_t(py) * std::size_t(width) + std::size_t(px)]) return false;
-    return (s.Pixel(px, py) == colour) == (style == fsSurface);
-  };
-  std::vector<TPoint> pending{{x, y}};
-  while (!pending.empty()) {
-    const TPoint seed = pending.back();
-    pending.pop_back();
-    if (!open(seed.X, seed.Y)) continue;
-    int left = seed.X, right = seed.X + 1;
-    while (left > 0 && open(left - 1, seed.Y)) --left;
-    while (right < width && open(right, seed.Y)) ++right;
-    for (int px = left; px < right; ++px) {
-      done[std::size_t(seed.Y) * std::size_t(width) + std::size_t(px)] = true;
-    }
-    s.FillRect({left, seed.Y, right, seed.Y + 1}, Brush.Color());
-    for (const int row : {seed.Y - 1, seed.Y + 1}) {
-      if (row < 0 || row >= height) continue;
-      for (int px = left; px < right; ++px) {
-        if (open(px, row) && (px == left || !open(px - 1, row))) pending.push_back({px, row});
-      }
-    }
-  }
-  Changed({0, 0, width, height});
+  if (!surface_ || Brush.Style() == bsClear) return;
+  Changed(FillArea(*surface_, {x, y}, {colour, style == fsSurface}, Brush.Color()));
 }
 
 TColor TCanvas::Pixels(int x, int y) const { return surface_ ? surface_->Pixel(x, y) : clBlack; }
