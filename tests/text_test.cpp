@@ -10,6 +10,7 @@
 
 #include "tests/case_name.h"
 #include "toolkit/canvas.h"
+#include "toolkit/dirty_region.h"
 #include "toolkit/utf8.h"
 
 using namespace toolkit;
@@ -196,6 +197,31 @@ TEST(Text, TiltedBoxTurnsWithTheText) {
   };
   EXPECT_EQ(turned(width - 3, 3), clRed);
   EXPECT_EQ(turned(3, cell - 3), clRed);
+}
+
+// What the canvas tells it changed holds every pixel the text changed, and little more: a
+// box about the ink, not the whole bitmap.
+TEST(Text, TellsTheBoxOfWhatItChanged) {
+  struct Case {
+    int escapement, x, y;
+    bool solid;
+  };
+  for (const auto [escapement, x, y, solid] :
+       {Case{0, 20, 30, false}, Case{0, 20, 30, true}, Case{-200, 40, 10, false},
+        Case{-200, 40, 10, true}, Case{1800, 300, 100, false}, Case{-200, -60, 70, false}}) {
+    SCOPED_TRACE(testing::Message()
+                 << escapement << " at " << x << ", " << y << (solid ? ", solid" : ""));
+    Paper paper(400, 200, 40);
+    if (solid) paper.canvas.Brush.SetColor(clRed);
+    paper.Tilt(escapement);
+    TRect told;
+    paper.canvas.OnChange = [&told](const TRect& area) { told = Union(told, area); };
+    const Ink ink = paper.Write(x, y, "Victory 34");
+    ASSERT_FALSE(ink.Empty());
+    EXPECT_EQ(Intersect(told, ink.bounds), ink.bounds);
+    EXPECT_LE(told.Width(), ink.bounds.Width() + 4);
+    EXPECT_LE(told.Height(), ink.bounds.Height() + 4);
+  }
 }
 
 TEST(Text, HeightChangeMakesTheFontUprightAndColourChangeKeepsTheTilt) {

@@ -21,19 +21,30 @@ void Bitmap::Resize(int width, int height, TColor fill) {
   pixels_.assign(std::size_t(width_) * std::size_t(height_), fill);
 }
 
-void Bitmap::Blend(int x, int y, TColor colour, int coverage) {
-  if (!Contains(x, y) || coverage <= 0) return;
-  if (coverage >= 255) {
-    pixels_[Index(x, y)] = colour;
-    return;
-  }
-  const TColor old = pixels_[Index(x, y)];
-  const auto mix = [coverage](int under, int over) {
-    return std::uint8_t((over * coverage + under * (255 - coverage) + 127) / 255);
+namespace {
+
+TColor Mix(TColor under, TColor over, int coverage) {
+  const auto mix = [coverage](int below, int above) {
+    return std::uint8_t((above * coverage + below * (255 - coverage) + 127) / 255);
   };
-  pixels_[Index(x, y)] =
-      RGB(mix(GetRValue(old), GetRValue(colour)), mix(GetGValue(old), GetGValue(colour)),
-          mix(GetBValue(old), GetBValue(colour)));
+  return RGB(mix(GetRValue(under), GetRValue(over)), mix(GetGValue(under), GetGValue(over)),
+             mix(GetBValue(under), GetBValue(over)));
+}
+
+}  // namespace
+
+void Bitmap::BlendRow(int x, int y, std::span<const std::uint8_t> coverage, TColor colour) {
+  if (y < 0 || y >= height_) return;
+  const int first = std::max(0, -x);
+  const int last = int(std::min<std::ptrdiff_t>(std::ssize(coverage), std::ptrdiff_t{width_} - x));
+  TColor* const row = pixels_.data() + std::ptrdiff_t(Index(0, y));
+  for (int i = first; i < last; ++i) {
+    const int amount = coverage[std::size_t(i)];
+    // Most coverage is none or all (around a glyph, and its solid ink), which need no mixing.
+    if (amount == 0) continue;
+    TColor& pixel = row[x + i];
+    pixel = amount == 255 ? colour : Mix(pixel, colour, amount);
+  }
 }
 
 void Bitmap::FillRect(const TRect& rect, TColor colour) {

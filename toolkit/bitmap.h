@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -28,8 +29,9 @@ class Bitmap {
   void SetPixel(int x, int y, TColor colour) {
     if (Contains(x, y)) pixels_[Index(x, y)] = colour;
   }
-  // Mixes colour into the pixel by coverage 0 (nothing) … 255 (all).
-  void Blend(int x, int y, TColor colour, int coverage);
+  // Mixes colour into the pixels of row y from x rightward, each by its coverage 0 (nothing)
+  // … 255 (all).
+  void BlendRow(int x, int y, std::span<const std::uint8_t> coverage, TColor colour);
   void FillRect(const TRect& rect, TColor colour);
   // Copies the part of source that lies in clip, placed with its top-left corner at (left, top).
   void Draw(int left, int top, const Bitmap& source, const TRect& clip);

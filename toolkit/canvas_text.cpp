@@ -10,10 +10,7 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   if (!surface_) return;
   const std::optional<TColor> box =
       Brush.Style() == bsClear ? std::nullopt : std::optional<TColor>(Brush.Color());
-  DrawText(*surface_, Font.Handle(), x, y, text, Font.Color(), box);
-  // Turned text and glyphs that overhang their cell reach past any simple box: the whole
-  // surface is taken as changed.
-  Changed({0, 0, surface_->Width(), surface_->Height()});
+  Changed(DrawText(*surface_, Font.Handle(), x, y, text, Font.Color(), box));
 }
 
 int TCanvas::TextWidth(std::string_view text) const { return TextAdvance(Font.Handle(), text); }

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "toolkit/dirty_region.h"
 #include "toolkit/font_face.h"
 #include "toolkit/font_registry.h"
 #include "toolkit/utf8.h"
@@ -94,9 +95,10 @@ int ClampToInt(long long value) {
   return int(std::min<long long>(value, std::numeric_limits<int>::max()));
 }
 
-// Fills the pixels whose centres lie in the turned box with corner at origin.
-void FillTurnedBox(Bitmap& target, Vector origin, const CellAxes& axes, double width, double height,
-                   TColor colour) {
+// Fills the pixels whose centres lie in the turned box with corner at origin. Returns the part
+// of the bitmap that holds them.
+TRect FillTurnedBox(Bitmap& target, Vector origin, const CellAxes& axes, double width,
+                    double height, TColor colour) {
   const Vector corners[] = {origin, origin + width * axes.along, origin + height * axes.down,
                             origin + width * axes.along + height * axes.down};
   double left = corners[0].x, right = left, top = corners[0].y, bottom = top;
@@ -115,26 +117,19 @@ void FillTurnedBox(Bitmap& target, Vector origin, const CellAxes& axes, double w
       if (u >= 0 && u < width && v >= 0 && v < height) target.SetPixel(px, py, colour);
     }
   }
+  return {x0, y0, x1, y1};
 }
 
-void BlendGlyph(Bitmap& target, int penX, int penY, const GlyphImage& image, TColor colour) {
+// Returns the part of the bitmap the glyph's box covers.
+TRect BlendGlyph(Bitmap& target, int penX, int penY, const GlyphImage& image, TColor colour) {
   const int left = penX + image.left, top = penY + image.top;
-  const int firstRow = std::max(0, -top), lastRow = std::min(image.height, target.Height() - top);
-  const int firstColumn = std::max(0, -left);
-  const int lastColumn = std::min(image.width, target.Width() - left);
-  for (int row = firstRow; row < lastRow; ++row) {
-    const std::uint8_t* coverage =
-        image.coverage.data() + std::size_t(row) * std::size_t(image.width);
-    for (int column = firstColumn; column < lastColumn; ++column) {
-      // Most of a large glyph's box is empty or solid ink, which need no mixing.
-      if (coverage[column] == 0) continue;
-      if (coverage[column] == 255) {
-        target.SetPixel(left + column, top + row, colour);
-      } else {
-        target.Blend(left + column, top + row, colour, coverage[column]);
-      }
-    }
+  const TRect box = Intersect(Bounds(left, top, image.width, image.height),
+                              {0, 0, target.Width(), target.Height()});
+  for (int y = box.Top; y < box.Bottom; ++y) {
+    const std::uint8_t* coverage = image.coverage.data() + std::size_t(y - top) * image.width;
+    target.BlendRow(box.Left, y, {coverage + (box.Left - left), std::size_t(box.Width())}, colour);
   }
+  return box;
 }
 
 // Whether a glyph drawn at pen might reach the bitmap: its ink lies within a few ems of pen.
@@ -153,15 +148,16 @@ int TextAdvance(const TLogFont& font, std::string_view text) {
 
 int CellHeight(const TLogFont& font) { return ScaledFont(font).cellHeight; }
 
-void DrawText(Bitmap& target, const TLogFont& font, int x, int y, std::string_view text,
-              TColor colour, std::optional<TColor> box) {
+TRect DrawText(Bitmap& target, const TLogFont& font, int x, int y, std::string_view text,
+               TColor colour, std::optional<TColor> box) {
   const ScaledFont scaled(font);
-  if (!scaled.face || text.empty()) return;
+  if (!scaled.face || text.empty()) return {};
   const Layout layout = scaled.Lay(text);
   const CellAxes axes(scaled.escapement);
   const Vector corner{double(x), double(y)};
+  TRect drawn;
   if (box && layout.width > 0) {
-    FillTurnedBox(target, corner, axes, double(layout.width), scaled.cellHeight, *box);
+    drawn = FillTurnedBox(target, corner, axes, double(layout.width), scaled.cellHeight, *box);
   }
   const Vector origin = corner + double(scaled.ascent) * axes.down;
   for (const PlacedGlyph& placed : layout.glyphs) {
@@ -169,8 +165,10 @@ void DrawText(Bitmap& target, const TLogFont& font, int x, int y, std::string_vi
     if (!MayReach(target, pen, scaled.pixelSize)) continue;
     const GlyphImage& image =
         scaled.face->Render(placed.glyph, scaled.pixelSize, scaled.escapement);
-    BlendGlyph(target, int(std::lround(pen.x)), int(std::lround(pen.y)), image, colour);
+    drawn = Union(
+        drawn, BlendGlyph(target, int(std::lround(pen.x)), int(std::lround(pen.y)), image, colour));
   }
+  return drawn;
 }
 
 }  // namespace toolkit

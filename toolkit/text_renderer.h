@@ -19,8 +19,8 @@ int TextAdvance(const TLogFont& font, std::string_view text);
 int CellHeight(const TLogFont& font);
 // Writes the text in colour with the top-left corner of its character cell at (x, y), the
 // cell turned about that corner by the escapement; over the cell-sized box in box's colour
-// when there is one.
-void DrawText(Bitmap& target, const TLogFont& font, int x, int y, std::string_view text,
-              TColor colour, std::optional<TColor> box);
+// when there is one. Returns the part of the bitmap it may have changed.
+TRect DrawText(Bitmap& target, const TLogFont& font, int x, int y, std::string_view text,
+               TColor colour, std::optional<TColor> box);
 
 }  // namespace toolkit
