@@ -57,6 +57,31 @@ TEST(ToolkitRepaint, DrawingUnderACoveringControlShowsWhenItIsHidden) {
   EXPECT_EQ(w.Pixel(150, 150), clBlack);
 }
 
+// The window's colour is painted only where no look lies: a picture smaller than its image
+// and an image with no picture yet leave it showing, around the looks that lie over them.
+TEST(ToolkitRepaint, WindowColourShowsWhereNoLookLies) {
+  ToolkitWindow w;
+  auto* image = w.Add<TImage>(w.form, "I", {10, 10, 110, 110});
+  image->Canvas().Brush.SetColor(kRed);
+  image->Canvas().FillRect({0, 0, 100, 100});
+  image->SetBounds(10, 10, 150, 150);  // its picture stays 100 × 100
+  auto* blank = w.Add<TImage>(w.form, "B", {200, 10, 300, 110});
+  w.Add<TControl>(*blank, "C", {20, 20, 60, 60}, kRed);
+  auto* cover = w.Add<TControl>(w.form, "Cover", {0, 0, 400, 300}, kBlue);
+  w.form.Show();
+  cover->Hide();
+  w.AnyEvent();
+  const struct {
+    TPoint at;
+    TColor colour;
+  } expected[] = {{{50, 50}, kRed},     {{130, 130}, clBlack}, {{50, 130}, clBlack},
+                  {{205, 15}, clBlack}, {{240, 50}, kRed},     {{290, 100}, clBlack},
+                  {{350, 250}, clBlack}};
+  for (const auto& [at, colour] : expected) {
+    EXPECT_EQ(w.Pixel(at.X, at.Y), colour) << at.X << ", " << at.Y;
+  }
+}
+
 TEST(ToolkitRepaint, MovedControlLeavesItsOldPlaceRepaintedAndTakesItsChildren) {
   ToolkitWindow w;
   auto* panel = w.Add<TControl>(w.form, "P", {10, 10, 110, 110}, kBlue);

@@ -2,6 +2,7 @@
 #include "toolkit/form.h"
 
 #include <utility>
+#include <vector>
 
 namespace toolkit {
 
@@ -47,6 +48,41 @@ void ComposeTree(const TControl& control, TPoint origin, const TRect& clip, cons
     DrawOnFrame(target, rect.Left, rect.Top, *look, area);
   for (const auto& child : control.Children()) {
     ComposeTree(*child, {rect.Left, rect.Top}, area, target);
+  }
+}
+
+// Takes out of parts what cut covers, leaving up to four pieces of each part it overlaps.
+void CutOut(std::vector<TRect>& parts, const TRect& cut) {
+  std::vector<TRect> left;
+  for (const TRect& part : parts) {
+    const TRect overlap = Intersect(part, cut);
+    if (overlap.IsEmpty()) {
+      left.push_back(part);
+      continue;
+    }
+    const TRect pieces[] = {{part.Left, part.Top, part.Right, overlap.Top},
+                            {part.Left, overlap.Bottom, part.Right, part.Bottom},
+                            {part.Left, overlap.Top, overlap.Left, overlap.Bottom},
+                            {overlap.Right, overlap.Top, part.Right, overlap.Bottom}};
+    for (const TRect& piece : pieces) {
+      if (!piece.IsEmpty()) left.push_back(piece);
+    }
+  }
+  parts = std::move(left);
+}
+
+// Takes out of bare the parts of clip where the looks of a subtree lie, as ComposeTree places
+// them.
+void CutOutLooks(const TControl& control, TPoint origin, const TRect& clip,
+                 std::vector<TRect>& bare) {
+  if (!control.Visible()) return;
+  const TRect rect = PlacedIn(control, origin);
+  const TRect area = Intersect(rect, clip);
+  if (area.IsEmpty()) return;
+  if (const Bitmap* look = control.Appearance())
+    CutOut(bare, Intersect(Bounds(rect.Left, rect.Top, look->Width(), look->Height()), area));
+  for (const auto& child : control.Children()) {
+    CutOutLooks(*child, {rect.Left, rect.Top}, area, bare);
   }
 }
 
@@ -228,8 +264,12 @@ void TForm::CollectDamage(TControl& control, TPoint origin, const TRect& clip, b
   }
 }
 
+// The window's colour is painted only where no control's look lies over it, so that no pixel
+// is written twice over the large controls.
 void TForm::Compose(const Frame& frame, const TRect& area) {
-  FillFrame(frame, area, Color());
+  std::vector<TRect> bare{area};
+  for (const auto& child : Children()) CutOutLooks(*child, {0, 0}, area, bare);
+  for (const TRect& part : bare) FillFrame(frame, part, Color());
   for (const auto& child : Children()) ComposeTree(*child, {0, 0}, area, frame);
 }
 
