@@ -431,6 +431,54 @@ TEST(CanvasBrush, SettingTheColourMakesAClearBrushSolid) {
   EXPECT_EQ(sheet.Count(kFill), 25);
 }
 
+// Coverage rounds to the nearest level between the two colours.
+TEST(BitmapBlendRow, MixesEachChannelByCoverage) {
+  const struct {
+    std::uint8_t coverage;
+    TColor mixed;
+  } cases[] = {{0, RGB(0, 100, 255)},
+               {1, RGB(1, 101, 254)},
+               {128, RGB(128, 178, 127)},
+               {254, RGB(254, 254, 1)},
+               {255, RGB(255, 255, 0)}};
+  for (const auto [coverage, mixed] : cases) {
+    Bitmap bitmap(1, 1, RGB(0, 100, 255));
+    const std::uint8_t one[] = {coverage};
+    bitmap.BlendRow(0, 0, one, RGB(255, 255, 0));
+    EXPECT_EQ(bitmap.Pixel(0, 0), mixed) << int(coverage);
+  }
+}
+
+// Runs of no and full coverage of every length about the eight bytes taken at a time, between
+// partial ones, placed across both edges of the bitmap and off it: each pixel as a blend of
+// that pixel alone gives it.
+TEST(BitmapBlendRow, BlendsARowAsPixelByPixel) {
+  std::vector<std::uint8_t> coverage;
+  for (int length = 1; length <= 19; ++length) {
+    coverage.insert(coverage.end(), std::size_t(length), length % 2 ? 0 : 255);
+    coverage.push_back(std::uint8_t(length * 13));
+  }
+  const int width = 150;
+  Bitmap before(width, 3);
+  for (int x = 0; x < width; ++x) before.SetPixel(x, 1, RGB(x, 255 - x, 3 * x));
+  for (const TPoint at : {TPoint{0, 1}, TPoint{-37, 1}, TPoint{-5, 1}, TPoint{100, 1},
+                          TPoint{0, -1}, TPoint{0, 3}, TPoint{width, 1}}) {
+    SCOPED_TRACE(testing::Message() << at.X << ", " << at.Y);
+    Bitmap row = before;
+    row.BlendRow(at.X, at.Y, coverage, kFill);
+    Bitmap pixels = before;
+    for (int i = 0; i < int(coverage.size()); ++i) {
+      const std::uint8_t one[] = {coverage[std::size_t(i)]};
+      if (pixels.Contains(at.X + i, at.Y)) {
+        Bitmap single(1, 1, pixels.Pixel(at.X + i, at.Y));
+        single.BlendRow(0, 0, one, kFill);
+        pixels.SetPixel(at.X + i, at.Y, single.Pixel(0, 0));
+      }
+    }
+    EXPECT_TRUE(std::ranges::equal(row.Pixels(), pixels.Pixels()));
+  }
+}
+
 TEST(BitmapPng, WritesTheColoursAsRgb) {
   Bitmap bitmap(3, 2, clBlack);
   bitmap.SetPixel(0, 0, RGB(10, 20, 30));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "toolkit/whole_file.h"
 
@@ -31,19 +32,40 @@ TColor Mix(TColor under, TColor over, int coverage) {
              mix(GetBValue(under), GetBValue(over)));
 }
 
+// The end of the run of bytes equal to value that starts at from, no further than to; eight
+// bytes are compared at a time while they can be.
+const std::uint8_t* RunEnd(const std::uint8_t* from, const std::uint8_t* to, std::uint8_t value) {
+  const std::uint64_t eight = 0x0101010101010101u * value;
+  for (std::uint64_t word = 0; to - from >= 8; from += 8) {
+    std::memcpy(&word, from, 8);
+    if (word != eight) break;
+  }
+  while (from < to && *from == value) ++from;
+  return from;
+}
+
 }  // namespace
 
 void Bitmap::BlendRow(int x, int y, std::span<const std::uint8_t> coverage, TColor colour) {
   if (y < 0 || y >= height_) return;
   const int first = std::max(0, -x);
   const int last = int(std::min<std::ptrdiff_t>(std::ssize(coverage), std::ptrdiff_t{width_} - x));
-  TColor* const row = pixels_.data() + std::ptrdiff_t(Index(0, y));
-  for (int i = first; i < last; ++i) {
-    const int amount = coverage[std::size_t(i)];
-    // Most coverage is none or all (around a glyph, and its solid ink), which need no mixing.
-    if (amount == 0) continue;
-    TColor& pixel = row[x + i];
-    pixel = amount == 255 ? colour : Mix(pixel, colour, amount);
+  if (first >= last) return;
+  TColor* pixel = pixels_.data() + std::ptrdiff_t(Index(x + first, y));
+  const std::uint8_t* at = coverage.data() + first;
+  const std::uint8_t* const end = coverage.data() + last;
+  while (at < end) {
+    // Most coverage comes in runs of none or all (around a glyph, and its solid ink): those
+    // are skipped or filled whole, and only the edges between them are mixed.
+    if (*at == 0 || *at == 255) {
+      const std::uint8_t* const runEnd = RunEnd(at, end, *at);
+      if (*at == 255) std::fill(pixel, pixel + (runEnd - at), colour);
+      pixel += runEnd - at;
+      at = runEnd;
+    } else {
+      *pixel = Mix(*pixel, colour, *at);
+      ++pixel, ++at;
+    }
   }
 }
 
