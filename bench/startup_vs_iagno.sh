@@ -11,7 +11,7 @@
 #   clicks over its 64 squares against its computer, once a size; xlogo plays no game;
 # - the game-over frame, at GAME_OVER_SIZES: from the click on the game's last move until the
 #   first leaf of the wreath shows on the screen (kandrix_first_content timing the release of
-#   the button, `xdotool mouseup 1`, which itself takes under 10 ms);
+#   the button, `xdotool mouseup 1`, whose own start, 10–20 ms, is included);
 # - idle wake-ups, at IDLE_SIZES: the context switches (voluntary and involuntary, perf's
 #   software event) of all of a program's threads over IDLE_SECONDS in which nothing happens,
 #   the three programs idle side by side on one display.
