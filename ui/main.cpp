@@ -28,6 +28,7 @@ int main(int argc, char* argv[]) {
       return command.exitStatus;
     }
 
+    toolkit::NameSdlProgram(kTitle);
     toolkit::StartReadingFonts();  // beside the desktop's start
     std::string error;
     const auto backend = toolkit::OpenSdlBackend(kTitle, MainIconLarge(), error);

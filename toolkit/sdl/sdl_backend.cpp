@@ -20,14 +20,6 @@ namespace toolkit {
 
 namespace {
 
-// Tells the desktop the program's name before SDL opens the display: SDL reads these when its
-// video starts, for X11's WM_CLASS and Wayland's app id.
-void NameTheProgram(const std::string& title) {
-  SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
-  SDL_setenv("SDL_VIDEO_X11_WMCLASS", title.c_str(), 1);
-  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", title.c_str(), 1);
-}
-
 bool IsSet(const char* variable) {
   const char* value = SDL_getenv(variable);
   return value && *value;
@@ -107,7 +99,7 @@ class SdlBackend : public Backend {
 
   TRect WorkArea() const override { return ReadSdlWorkArea(); }
 
-  // The program's title went to the desktop when SDL started (NameTheProgram).
+  // The program's title went to the desktop when SDL started (NameSdlProgram).
   void ShowWindow(const TRect& bounds, const std::string& caption, const std::string&) override {
     window_->Place(bounds, caption);
     if (!workAreaWatch_) workAreaWatch_.emplace(window_->Handle());
@@ -254,6 +246,12 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
+void NameSdlProgram(const std::string& title) {
+  SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", title.c_str(), 1);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", title.c_str(), 1);
+}
+
 std::unique_ptr<Backend> OpenSdlBackend(const std::string& title, const Bitmap& icon,
                                         std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -263,7 +261,6 @@ std::unique_ptr<Backend> OpenSdlBackend(const std::string& title, const Bitmap& 
   // The window is borderless: on Wayland the decoration library would only load its plugins and
   // complain on stderr when it finds none.
   SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
-  NameTheProgram(title);
   // Unless the user names a video driver, only the desktops the environment names are tried:
   // probing others just makes their libraries complain on stderr, and SDL's last resort, a
   // driver without a screen, is no place for the window.
