@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     toolkit::NameSdlProgram(kTitle);
     toolkit::StartReadingFonts();  // beside the desktop's start
     std::string error;
-    const auto backend = toolkit::OpenSdlBackend(kTitle, MainIconLarge(), error);
+    const auto backend = toolkit::OpenSdlBackend(MainIconLarge(), error);
     if (!backend) {
       std::fprintf(stderr, "kandrix: %s\n", error.c_str());
       return 1;

@@ -252,8 +252,7 @@ void NameSdlProgram(const std::string& title) {
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", title.c_str(), 1);
 }
 
-std::unique_ptr<Backend> OpenSdlBackend(const std::string& title, const Bitmap& icon,
-                                        std::string& error) {
+std::unique_ptr<Backend> OpenSdlBackend(const Bitmap& icon, std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // A click that brings the window the focus presses what it lands on, as on any desktop
   // window; SDL would otherwise drop a click read within 10 ms of the focus.

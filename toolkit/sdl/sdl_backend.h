@@ -14,9 +14,8 @@ namespace toolkit {
 void NameSdlProgram(const std::string& title);
 
 // Opens the desktop through SDL: one borderless window, presented through its window surface,
-// and SDL's sound. The title is what task bars show for the program; the icon is the window's.
+// and SDL's sound, named by NameSdlProgram beforehand; the icon is the window's.
 // Returns nullptr, and a one-line reason in error, when there is no desktop to show it on.
-std::unique_ptr<Backend> OpenSdlBackend(const std::string& title, const Bitmap& icon,
-                                        std::string& error);
+std::unique_ptr<Backend> OpenSdlBackend(const Bitmap& icon, std::string& error);
 
 }  // namespace toolkit
