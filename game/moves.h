@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <optional>
+
+#include "game/board.h"
+
+// The position a game starts from: the board with any handicap discs, and the side that moves
+// first.
+struct StartPosition {
+  Grid board;
+  Disc firstMover = cvBlack;
+  bool operator==(const StartPosition&) const = default;
+};
+
+// One turn of a game: the square played, or a pass.
+struct PlayedMove {
+  std::optional<Square> square;  // empty for a pass
+
+  static PlayedMove Pass() { return {}; }
+  static PlayedMove At(int x, int y) { return {Square{x, y}}; }
+  bool IsPass() const { return !square.has_value(); }
+  bool operator==(const PlayedMove&) const = default;
+};
