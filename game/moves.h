@@ -21,3 +21,13 @@ struct PlayedMove {
   bool IsPass() const { return !square.has_value(); }
   bool operator==(const PlayedMove&) const = default;
 };
+
+// What the engine found for one turn of a game: the best move there, and how many discs the move
+// played gives away against it (0 when it was as good as the best). Exact when the position was
+// solved to its end, otherwise the score of the engine's strongest search.
+struct MoveAnalysis {
+  PlayedMove best;
+  int loss = 0;
+  bool exact = false;
+  bool operator==(const MoveAnalysis&) const = default;
+};
