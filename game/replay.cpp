@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/replay.h"
+
+#include "game/rules.h"
+
+namespace {
+
+bool AColourOrTheEmptiesRanOut(const Grid& board) {
+  const DiscCounts counts = CountDiscs(board);
+  return counts.black * counts.white * counts.empty == 0;
+}
+
+}  // namespace
+
+bool HasMove(const Grid& board, Disc side) {
+  bool found = false;
+  ForEachSquare([&](int x, int y) { found = found || IsPlayable(board, x, y, side); });
+  return found;
+}
+
+std::string SideName(Disc side) { return side == cvWhite ? "White" : "Black"; }
+
+std::string MoveName(const PlayedMove& move) {
+  if (move.IsPass()) return "pass";
+  return {char('a' + move.square->x - 1), char('0' + move.square->y)};
+}
+
+Replay::Replay(const StartPosition& start)
+    : board_(start.board),
+      sideToMove_(start.firstMover),
+      over_(AColourOrTheEmptiesRanOut(start.board)) {}
+
+bool Replay::PassDue() const { return !over_ && !HasMove(board_, sideToMove_); }
+
+bool Replay::StuckBeforeFinalPass() const {
+  return PassDue() && !HasMove(board_, Opponent(sideToMove_));
+}
+
+std::optional<Failure> Replay::Play(const PlayedMove& move) {
+  const std::string who = SideName(sideToMove_);
+  if (over_) return Failure{"the game is already over"};
+  if (move.IsPass()) {
+    if (!PassDue()) return Failure{who + " may not pass with a move to play"};
+    sideToMove_ = Opponent(sideToMove_);
+    over_ = !HasMove(board_, sideToMove_);
+    return std::nullopt;
+  }
+  const Square square = *move.square;
+  if (!IsPlayable(board_, square.x, square.y, sideToMove_)) {
+    return Failure{MoveName(move) + " is not a legal move for " + who};
+  }
+  board_(square.x, square.y) = sideToMove_;
+  FlipFrom(board_, square.x, square.y, sideToMove_, [](int, int, Disc) {});
+  sideToMove_ = Opponent(sideToMove_);
+  over_ = AColourOrTheEmptiesRanOut(board_);
+  return std::nullopt;
+}

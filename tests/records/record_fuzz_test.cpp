@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fuzzing the record readers: texts made from real records, cut, spliced and sprinkled with
+// stray bytes, and pure noise. Every text is either read as a game that replays and writes back
+// as itself, or refused with a short printable message. The sanitizer build runs it too; a longer
+// run for developers:
+//   KANDRIX_RECORD_FUZZ_TEXTS=2000000 build-asan/tests/records/kandrix_records_tests
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "game/record.h"
+#include "tests/records/random_games.h"
+
+namespace {
+
+constexpr std::uint64_t kTexts = 10000;
+constexpr std::size_t kLongestMessage = 120;
+
+constexpr std::array<std::string_view, 16> kPieces{
+    "(;",     ";)",     "GM[Othello]", "BO[8 ", "B[", "W[", "]", "C[best ",
+    " loss ", " exact", "PA",          "pass",  "\\", " X", "O", "-"};
+
+class Texts {
+ public:
+  explicit Texts(std::uint64_t seed) : random_(seed) {}
+
+  std::string Next() {
+    std::string text = Seed();
+    for (int n = random_.Between(0, 4); n > 0; --n) Mutate(text);
+    return text;
+  }
+
+ private:
+  // A real record in one of the three forms, or noise.
+  std::string Seed() {
+    const GameRecord game = random_games::RandomGame(random_.Draw());
+    switch (random_.Below(4)) {
+      case 0:
+        return GgfText(game);
+      case 1:
+        return MoveListText(game);
+      case 2:
+        return CopyText(game);
+      default: {
+        std::string noise;
+        for (int n = random_.Between(0, 80); n > 0; --n) noise += char(random_.Below(256));
+        return noise;
+      }
+    }
+  }
+
+  void Mutate(std::string& text) {
+    const std::size_t at = text.empty() ? 0 : std::size_t(random_.Below(int(text.size())));
+    switch (random_.Below(5)) {
+      case 0:
+        if (!text.empty()) text[at] = char(random_.Below(256));
+        break;
+      case 1:
+        text.erase(at, std::size_t(random_.Between(1, 8)));
+        break;
+      case 2:
+        text.insert(at, kPieces[std::size_t(random_.Below(int(kPieces.size())))]);
+        break;
+      case 3:
+        text.insert(at, text.substr(at, std::size_t(random_.Between(1, 12))));
+        break;
+      default:
+        text.resize(at);
+    }
+  }
+
+  fuzz::SplitMix random_;
+};
+
+std::uint64_t TextsToRun() {
+  const char* setting = std::getenv("KANDRIX_RECORD_FUZZ_TEXTS");
+  return setting ? std::strtoull(setting, nullptr, 10) : kTexts;
+}
+
+TEST(RecordFuzz, EveryTextIsReadAsAGameOrRefusedWithAShortMessage) {
+  Texts texts(1);
+  std::uint64_t read = 0, refused = 0;
+  for (std::uint64_t n = 0; n < TextsToRun(); ++n) {
+    const std::string text = texts.Next();
+    const Result<GameRecord> record = ReadRecord(text);
+    if (!record) {
+      const std::string message = record.Error();
+      ASSERT_FALSE(message.empty()) << text;
+      ASSERT_LE(message.size(), kLongestMessage) << message;
+      ASSERT_TRUE(std::all_of(message.begin(), message.end(), [](char c) {
+        return c >= 0x20 && c < 0x7f;
+      })) << message;
+      ++refused;
+      continue;
+    }
+    ++read;
+    const Result<GameRecord> again = ReadGgf(GgfText(*record));
+    ASSERT_TRUE(again) << again.Error() << "\n" << text;
+    ASSERT_EQ(*again, *record) << text;
+  }
+  EXPECT_GT(read, TextsToRun() / 10);
+  EXPECT_GT(refused, TextsToRun() / 10);
+}
+
+}  // namespace
