@@ -4,11 +4,20 @@
 #include <cctype>
 
 #include "game/record_turns.h"
+#include "game/replay.h"
 #include "game/rules.h"
 
 StartPosition StandardStart() { return {StartingBoard(cvBlack, 0), cvBlack}; }
 
 GameRecord::GameRecord() : start(StandardStart()) {}
+
+bool GameOver(const GameRecord& record) {
+  Replay replay(record.start);
+  for (const PlayedMove& move : record.moves) {
+    if (replay.Play(move)) return false;
+  }
+  return replay.Over();
+}
 
 std::string CopyText(const GameRecord& record) {
   return record.start == StandardStart() ? MoveListText(record) : GgfText(record);

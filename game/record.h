@@ -27,6 +27,9 @@ struct GameRecord {
 // The start of every game without handicap: the four centre discs, black to move.
 StartPosition StandardStart();
 
+// Whether the record's turns bring the game to its end.
+bool GameOver(const GameRecord& record);
+
 // The largest text read as a record: far more than any game needs.
 inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
 
