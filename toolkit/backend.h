@@ -46,6 +46,9 @@ class Backend {
   // the window after it. May be called from any thread.
   virtual void Post(std::function<void()> task, TaskClock::time_point runAt) = 0;
   virtual AudioOut& Audio() = 0;
+  // The desktop's clipboard, as text: what a copy leaves there and a paste reads.
+  virtual void SetClipboardText(const std::string& text) = 0;
+  virtual std::string ClipboardText() = 0;
 };
 
 }  // namespace toolkit

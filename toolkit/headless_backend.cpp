@@ -27,6 +27,7 @@ void HeadlessBackend::Reset(TRect workArea) {
   caption_.clear();
   title_.clear();
   lastChanges_.clear();
+  clipboard_.clear();
   audio_ = {};
   posted_.TakeDue(TaskClock::time_point::max());
   ranAt_.clear();

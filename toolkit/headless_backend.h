@@ -62,6 +62,9 @@ class HeadlessBackend : public Backend {
   // The moments the tasks run so far were posted for, in the order they ran.
   const std::vector<TaskClock::time_point>& PostedRunTimes() const { return ranAt_; }
   HeadlessAudio& Audio() override { return audio_; }
+  // A clipboard of its own, empty at first.
+  void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+  std::string ClipboardText() override { return clipboard_; }
 
   const TRect& WindowBounds() const { return windowBounds_; }
   const std::string& WindowCaption() const { return caption_; }
@@ -76,6 +79,7 @@ class HeadlessBackend : public Backend {
   std::string title_;
   std::vector<TRect> lastChanges_;
   HeadlessAudio audio_;
+  std::string clipboard_;
   TaskQueue posted_;
   std::vector<TaskClock::time_point> ranAt_;
 };

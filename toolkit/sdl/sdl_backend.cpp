@@ -130,6 +130,15 @@ class SdlBackend : public Backend {
 
   AudioOut& Audio() override { return *audio_; }
 
+  void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+  // SDL hands over a copy of its own, empty when the clipboard holds no text.
+  std::string ClipboardText() override {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+  }
+
   void Post(std::function<void()> task, TaskClock::time_point runAt) override {
     posted_.Push(std::move(task), runAt);
     SDL_Event wake{};
