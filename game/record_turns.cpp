@@ -55,10 +55,15 @@ TurnCollector::TurnCollector(GameRecord record)
 }
 
 std::optional<Failure> TurnCollector::Add(const PlayedMove& move, std::optional<Disc> side) {
+  const bool bySideToMove = !side || *side == replay_.SideToMove();
+  if (bySideToMove && !replay_.Play(move)) {
+    record_.moves.push_back(move);
+    return std::nullopt;
+  }
   // A record may leave out the pass of a side without a move; the move after it is the other
   // side's, which a record that names sides confirms.
   const bool mayBeOtherSide = !side || *side != replay_.SideToMove();
-  if (!move.IsPass() && replay_.PassDue() && mayBeOtherSide) Append(PlayedMove::Pass());
+  if (!move.IsPass() && mayBeOtherSide && replay_.PassDue()) Append(PlayedMove::Pass());
   if (side && *side != replay_.SideToMove()) {
     return Failure{SideName(*side) + " plays " + MoveName(move) + " when " +
                    SideName(replay_.SideToMove()) + " is to move"};

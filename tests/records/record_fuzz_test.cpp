@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/record.h"
 #include "tests/records/random_games.h"
@@ -24,9 +25,18 @@ constexpr std::array<std::string_view, 16> kPieces{
     "(;",     ";)",     "GM[Othello]", "BO[8 ", "B[", "W[", "]", "C[best ",
     " loss ", " exact", "PA",          "pass",  "\\", " X", "O", "-"};
 
+constexpr int kSeedGames = 200;
+
 class Texts {
  public:
-  explicit Texts(std::uint64_t seed) : random_(seed) {}
+  explicit Texts(std::uint64_t seed) : random_(seed) {
+    for (int game = 1; game <= kSeedGames; ++game) {
+      const GameRecord record = random_games::RandomGame(std::uint64_t(game));
+      seeds_.push_back(GgfText(record));
+      seeds_.push_back(MoveListText(record));
+      seeds_.push_back(CopyText(record));
+    }
+  }
 
   std::string Next() {
     std::string text = Seed();
@@ -37,20 +47,10 @@ class Texts {
  private:
   // A real record in one of the three forms, or noise.
   std::string Seed() {
-    const GameRecord game = random_games::RandomGame(random_.Draw());
-    switch (random_.Below(4)) {
-      case 0:
-        return GgfText(game);
-      case 1:
-        return MoveListText(game);
-      case 2:
-        return CopyText(game);
-      default: {
-        std::string noise;
-        for (int n = random_.Between(0, 80); n > 0; --n) noise += char(random_.Below(256));
-        return noise;
-      }
-    }
+    if (random_.Chance(80)) return seeds_[std::size_t(random_.Below(int(seeds_.size())))];
+    std::string noise;
+    for (int n = random_.Between(0, 80); n > 0; --n) noise += char(random_.Below(256));
+    return noise;
   }
 
   void Mutate(std::string& text) {
@@ -74,6 +74,7 @@ class Texts {
   }
 
   fuzz::SplitMix random_;
+  std::vector<std::string> seeds_;
 };
 
 std::uint64_t TextsToRun() {
