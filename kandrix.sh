@@ -19,11 +19,12 @@ PLAY_PACKAGES="g++ make cmake pkg-config
 PACKAGE_PACKAGES="$PLAY_PACKAGES dpkg-dev file"
 # What the tools, tests and benchmarks need besides. weston is the Wayland compositor the
 # window's Wayland test runs on, nested in Xvfb; perf (in linux-perf) probes and counts the
-# start-up benchmarks' programs. The last line serves the package test: lintian checks the
-# package, appstreamcli and desktop-file-validate the installed metadata.
+# start-up benchmarks' programs; xclip puts text on the X clipboard and reads it back for the
+# copy and paste test. The last line serves the package test: lintian checks the package,
+# appstreamcli and desktop-file-validate the installed metadata.
 TEST_PACKAGES="$PACKAGE_PACKAGES nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps x11-utils weston linux-perf
+  xvfb xauth xdotool x11-apps x11-utils xclip weston linux-perf
   lintian appstream desktop-file-utils"
 
 install_missing_packages() {  # install_missing_packages PACKAGE...

@@ -11,7 +11,7 @@ StartPosition StandardStart() { return {StartingBoard(cvBlack, 0), cvBlack}; }
 
 GameRecord::GameRecord() : start(StandardStart()) {}
 
-bool GameOver(const GameRecord& record) {
+bool IsFinished(const GameRecord& record) {
   Replay replay(record.start);
   for (const PlayedMove& move : record.moves) {
     if (replay.Play(move)) return false;

@@ -28,7 +28,7 @@ struct GameRecord {
 StartPosition StandardStart();
 
 // Whether the record's turns bring the game to its end.
-bool GameOver(const GameRecord& record);
+bool IsFinished(const GameRecord& record);
 
 // The largest text read as a record: far more than any game needs.
 inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,42 @@ TEST(CommandLine, GameOptionsPreselectTheOpponent) {
     EXPECT_EQ(got.play->seed, c.want.seed);
     EXPECT_EQ(got.out, "");
     EXPECT_EQ(got.err, "");
+  }
+}
+
+TEST(CommandLine, ARecordToTakeUpComesWithTheGame) {
+  const struct {
+    std::vector<const char*> args;
+    bool resume;
+    std::optional<std::string> open;
+  } cases[] = {
+      {{}, false, std::nullopt},
+      {{"--resume"}, true, std::nullopt},
+      {{"--open", "game.ggf"}, false, "game.ggf"},
+      {{"--open=-f5.txt", "--level", "2"}, false, "-f5.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
+    const CommandLine got = Read(c.args);
+    ASSERT_TRUE(got.play.has_value());
+    EXPECT_EQ(got.resume, c.resume);
+    EXPECT_EQ(got.open, c.open);
+  }
+  const struct {
+    std::vector<const char*> args;
+    std::string line;
+  } faults[] = {
+      {{"--open"}, "option '--open' needs a value"},
+      {{"--open="}, "invalid value '' for --open (a file name)"},
+      {{"--resume=yes"}, "option '--resume' takes no value"},
+      {{"--resume", "--open", "a.ggf"}, "options '--resume' and '--open' exclude each other"},
+  };
+  for (const auto& c : faults) {
+    SCOPED_TRACE(Joined(c.args));
+    const CommandLine got = Read(c.args);
+    EXPECT_FALSE(got.play.has_value());
+    EXPECT_EQ(got.exitStatus, kUsageError);
+    EXPECT_EQ(got.err, "kandrix: " + c.line + "\nTry 'kandrix --help' for more information.\n");
   }
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kandrix-script: plays the game on a headless window from a script of user events. The seed
-// feeds the random generator and the computer opponent's play.
-//   kandrix-script --work-area WxH [--seed N] < events
+// feeds the random generator and the computer opponent's play. Like the game, it continues the
+// last unfinished game of the games folder with --resume, or opens a record with --open; it keeps
+// its games there only with --keep-games or --resume, so that scripts leave no files behind.
+//   kandrix-script --work-area WxH [--seed N] [--keep-games] [--resume | --open FILE] < events
 // One event a line; '#' starts a comment. Events:
 //   click NAME         press and release the left button on the centre of control NAME
 //   select NAME I      click item I (from 0) of radio group NAME
@@ -14,10 +16,15 @@
 //                      key Ctrl+Z, key Shift+Tab
 //   focuslost          the window loses the keyboard focus
 //   close              the desktop asks the window to close (Alt+F4, a task bar's Close)
+//   copy               copy the game, as Ctrl+C does
+//   paste TEXT         put TEXT (the rest of the line) on the clipboard and paste it, as Ctrl+V
+//   open PATH          open the record file PATH
 //   png FILE           write the window's picture
 //   state FILE         write the state as JSON: controls, variables, board, moveMap, cursor
 //                      ([x, y] of the keyboard's square cursor, or null while hidden), focus
-//                      (the focused control's name, or null) and the cues asked for so far
+//                      (the focused control's name, or null), the cues asked for so far,
+//                      record (the move list so far, or null before a game), message (the
+//                      message line's text, or null) and clipboard (its text, or null)
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -27,20 +34,37 @@
 
 #include "toolkit/random.h"
 #include "tools/script_runner.h"
+#include "ui/game_store.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: kandrix-script --work-area WxH [--seed N] < events\n";
+constexpr const char* kUsage =
+    "usage: kandrix-script --work-area WxH [--seed N] [--keep-games] [--resume | --open FILE]"
+    " < events\n";
 
 struct Options {
   std::optional<script::WorkArea> workArea;
   std::optional<std::uint64_t> seed;
+  bool keepGames = false;
+  bool resume = false;
+  std::optional<std::string> open;
 };
+
+// Reads an option without a value into options; false for any other.
+bool ReadFlag(std::string_view option, Options& options) {
+  if (option == "--keep-games") options.keepGames = true;
+  if (option == "--resume") options.resume = true;
+  return option == "--keep-games" || option == "--resume";
+}
 
 // Reads one option and its value (nullptr when the command line ends first) into options;
 // false after saying what is wrong.
 bool ReadOption(std::string_view option, const char* value, Options& options) {
-  const bool known = option == "--work-area" || option == "--seed";
+  if (option == "--open" && value) {
+    options.open = value;
+    return true;
+  }
+  const bool known = option == "--work-area" || option == "--seed" || option == "--open";
   if (!known || !value) {
     std::fprintf(
         stderr,
@@ -66,8 +90,14 @@ bool ReadOption(std::string_view option, const char* value, Options& options) {
 // The options, or nothing after saying what is wrong with them.
 std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
-  for (int i = 1; i < argc; i += 2) {
+  for (int i = 1; i < argc; ++i) {
+    if (ReadFlag(argv[i], options)) continue;
     if (!ReadOption(argv[i], i + 1 < argc ? argv[i + 1] : nullptr, options)) return std::nullopt;
+    ++i;
+  }
+  if (options.resume && options.open) {
+    std::fprintf(stderr, "kandrix-script: --resume and --open exclude each other\n");
+    return std::nullopt;
   }
   if (!options.workArea) {
     std::fprintf(stderr, "kandrix-script: --work-area is required\n");
@@ -84,12 +114,25 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  // A bad record to open ends the run before it starts, as it does the game's.
+  std::optional<GameRecord> opened;
+  if (options->open) {
+    Result<GameRecord> record = ReadRecordFile(*options->open);
+    if (!record) {
+      std::fprintf(stderr, "kandrix-script: %s\n", record.Error().c_str());
+      return 1;
+    }
+    opened = std::move(*record);
+  }
   try {
     script::ScriptRunner runner(*options->workArea);
     if (options->seed) {
       toolkit::RandSeed(*options->seed);
       runner.Form().ChosenOpponent.seed = *options->seed;
     }
+    if (options->keepGames) runner.KeepGames();
+    if (options->resume) runner.Resume();
+    if (opened) runner.Open(*opened);
     runner.Run(std::cin);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kandrix-script: %s\n", error.what());

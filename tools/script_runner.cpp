@@ -22,6 +22,7 @@ struct Session {
   TForm1& form;
   toolkit::PointerDriver& user;
   const toolkit::HeadlessAudio& audio;
+  toolkit::HeadlessBackend& backend;
 };
 
 struct Line {
@@ -166,6 +167,20 @@ void FocusLostEvent(const Line&, Session& session) { session.form.FocusLost(); }
 
 void CloseEvent(const Line&, Session& session) { session.form.CloseRequest(); }
 
+void CopyEvent(const Line&, Session& session) { session.form.CopyGame(); }
+
+// The text is the rest of the line, as written between its first and last word.
+void PasteEvent(const Line& line, Session& session) {
+  const std::string_view first = line.words[1], last = line.words.back();
+  session.backend.SetClipboardText(
+      std::string(first.data(), std::size_t(last.data() + last.size() - first.data())));
+  session.form.PasteGame();
+}
+
+void OpenEvent(const Line& line, Session& session) {
+  session.form.OpenGame(std::string(line.words[1]));
+}
+
 void PngEvent(const Line& line, Session& session) {
   session.form.Present();
   const std::string path(line.words[1]);
@@ -177,9 +192,11 @@ void PngEvent(const Line& line, Session& session) {
 
 void StateEvent(const Line& line, Session& session) {
   const std::string path(line.words[1]);
-  const std::string text = StateJson(session.form, session.audio)
-                               .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
-                           '\n';
+  nlohmann::json state = StateJson(session.form, session.audio);
+  const std::string clipboard = session.backend.ClipboardText();
+  state["clipboard"] = clipboard.empty() ? nlohmann::json() : nlohmann::json(clipboard);
+  const std::string text =
+      state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
   std::string reason;
   if (!toolkit::WriteWholeFile(path, text, reason)) {
     Fail(line, "cannot write " + Quoted(path, kShownLine) + ": " + reason);
@@ -195,13 +212,22 @@ struct Event {
 };
 
 constexpr Event kEvents[] = {
-    {"click", "click NAME", 1, ClickEvent},      {"select", "select NAME I", 2, SelectEvent},
-    {"press", "press NAME", 1, PressEvent},      {"release", "release NAME", 1, ReleaseEvent},
-    {"hover", "hover X Y", 2, HoverEvent},       {"square", "square X Y", 2, SquareEvent},
-    {"key", "key KEY", 1, KeyEvent, true},       {"keydown", "keydown KEY", 1, KeyDownEvent, true},
-    {"keyup", "keyup KEY", 1, KeyUpEvent, true}, {"focuslost", "focuslost", 0, FocusLostEvent},
-    {"close", "close", 0, CloseEvent},           {"png", "png FILE", 1, PngEvent},
+    {"click", "click NAME", 1, ClickEvent},
+    {"select", "select NAME I", 2, SelectEvent},
+    {"press", "press NAME", 1, PressEvent},
+    {"release", "release NAME", 1, ReleaseEvent},
+    {"hover", "hover X Y", 2, HoverEvent},
+    {"square", "square X Y", 2, SquareEvent},
+    {"key", "key KEY", 1, KeyEvent, true},
+    {"keydown", "keydown KEY", 1, KeyDownEvent, true},
+    {"keyup", "keyup KEY", 1, KeyUpEvent, true},
+    {"focuslost", "focuslost", 0, FocusLostEvent},
+    {"close", "close", 0, CloseEvent},
+    {"png", "png FILE", 1, PngEvent},
     {"state", "state FILE", 1, StateEvent},
+    {"copy", "copy", 0, CopyEvent},
+    {"paste", "paste TEXT", 1, PasteEvent, true},
+    {"open", "open PATH", 1, OpenEvent, true},
 };
 
 const Event& EventOf(const Line& line) {
@@ -292,13 +318,26 @@ void ScriptRunner::RunLine(int lineNumber, std::string_view text) {
   if (line.words.empty()) return;
   const Event& event = EventOf(line);
   if (form_->Closed()) Fail(line, "the window has been closed by End");
-  Session session{*form_, user_, backend_.Audio()};
+  Session session{*form_, user_, backend_.Audio(), backend_};
   event.run(line, session);
   if (!FinishComputerTurn()) Fail(line, "the computer gave no answer");
 }
 
 // Plays the computer's answers until it is a person's turn or the game is over; false when
 // no answer comes in a time no search takes.
+void ScriptRunner::KeepGames() { form_->KeepGamesIn(GamesFolder()); }
+
+void ScriptRunner::Resume() {
+  KeepGames();
+  form_->ResumeLastGame();
+  if (!FinishComputerTurn()) throw ScriptError("the computer gave no answer");
+}
+
+void ScriptRunner::Open(const GameRecord& record) {
+  form_->PlayOnFrom(record);
+  if (!FinishComputerTurn()) throw ScriptError("the computer gave no answer");
+}
+
 bool ScriptRunner::FinishComputerTurn() {
   constexpr std::chrono::seconds kPatience{120};
   while (form_->ComputerThinking()) {
@@ -317,7 +356,19 @@ nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio
           {"cues", CuesJson(audio)},
           {"cueTotal", audio.Total()},
           {"searching", form.ComputerThinking()},
-          {"opponent", OpponentJson(form)}};
+          {"opponent", OpponentJson(form)},
+          {"record", RecordJson(form)},
+          {"message", MessageJson(form)}};
+}
+
+nlohmann::json RecordJson(const TForm1& form) {
+  const std::optional<GameRecord> record = form.CurrentRecord();
+  return record ? nlohmann::json(MoveListText(*record)) : nlohmann::json();
+}
+
+nlohmann::json MessageJson(const TForm1& form) {
+  const std::optional<std::string> message = form.Message();
+  return message ? nlohmann::json(*message) : nlohmann::json();
 }
 
 nlohmann::json CursorJson(const TForm1& form) {

@@ -48,7 +48,15 @@ class ScriptRunner {
   // Runs one line; lineNumber is used in error messages.
   void RunLine(int lineNumber, std::string_view line);
 
+  // Keeps every game in the games folder, as the game does.
+  void KeepGames();
+  // Continues the last unfinished game of the games folder, and keeps games there.
+  void Resume();
+  // Plays on from a record, as the game does with a file given on its command line.
+  void Open(const GameRecord& record);
+
   TForm1& Form() { return *form_; }
+  toolkit::HeadlessBackend& Backend() { return backend_; }
   const toolkit::HeadlessAudio& Audio() { return backend_.Audio(); }
 
  private:
@@ -80,6 +88,10 @@ nlohmann::json GridJson(const SquareMap<Cell>& grid) {
 }
 nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio);
 nlohmann::json OpponentJson(const TForm1& form);
+// The move list of the game so far, or null before the first game.
+nlohmann::json RecordJson(const TForm1& form);
+// The text on the message line, or null while none is shown.
+nlohmann::json MessageJson(const TForm1& form);
 // The keyboard's square cursor as [x, y], null while it is not shown.
 nlohmann::json CursorJson(const TForm1& form);
 // The name of the control with the keyboard focus, or null.

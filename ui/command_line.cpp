@@ -22,6 +22,8 @@ constexpr std::string_view kUsage =
     "                     5 (strongest); 3 unless given\n"
     "  --seed N           make the computer's play repeatable (a whole number\n"
     "                     from 0)\n"
+    "  --resume           continue the last unfinished game where it stopped\n"
+    "  --open FILE        open a game record: a move list, GGF or a board\n"
     "  -h, --help         print this help and exit\n"
     "  --version          print the version and exit\n"
     "\n"
@@ -74,7 +76,8 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return value;
 }
 
-bool StoreOpponent(std::string_view value, OpponentChoice& choice) {
+bool StoreOpponent(std::string_view value, CommandLine& command) {
+  OpponentChoice& choice = *command.play;
   if (value == "white") {
     choice.opponent = OpponentKind::ComputerWhite;
   } else if (value == "black") {
@@ -85,17 +88,24 @@ bool StoreOpponent(std::string_view value, OpponentChoice& choice) {
   return true;
 }
 
-bool StoreLevel(std::string_view value, OpponentChoice& choice) {
+bool StoreLevel(std::string_view value, CommandLine& command) {
+  OpponentChoice& choice = *command.play;
   const auto level = ParseNumber<int>(value);
   if (!level || *level < kMinLevel || *level > kMaxLevel) return false;
   choice.level = *level;
   return true;
 }
 
-bool StoreSeed(std::string_view value, OpponentChoice& choice) {
+bool StoreSeed(std::string_view value, CommandLine& command) {
   const auto seed = ParseNumber<std::uint64_t>(value);
   if (!seed) return false;
-  choice.seed = *seed;
+  command.play->seed = *seed;
+  return true;
+}
+
+bool StoreRecordFile(std::string_view value, CommandLine& command) {
+  if (value.empty()) return false;
+  command.open = std::string(value);
   return true;
 }
 
@@ -103,13 +113,14 @@ bool StoreSeed(std::string_view value, OpponentChoice& choice) {
 struct ValueOption {
   std::string_view name;
   std::string_view expected;
-  bool (*store)(std::string_view value, OpponentChoice& choice);
+  bool (*store)(std::string_view value, CommandLine& command);
 };
 
 constexpr ValueOption kValueOptions[] = {
     {.name = "--opponent", .expected = "white or black", .store = StoreOpponent},
     {.name = "--level", .expected = "a whole number from 1 to 5", .store = StoreLevel},
     {.name = "--seed", .expected = "a whole number from 0", .store = StoreSeed},
+    {.name = "--open", .expected = "a file name", .store = StoreRecordFile},
 };
 
 const ValueOption* FindValueOption(std::string_view name) {
@@ -117,12 +128,6 @@ const ValueOption* FindValueOption(std::string_view name) {
     if (option.name == name) return &option;
   }
   return nullptr;
-}
-
-CommandLine Play(const OpponentChoice& choice) {
-  CommandLine command;
-  command.play = choice;
-  return command;
 }
 
 CommandLine Print(std::string text) {
@@ -145,17 +150,22 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 std::string UsageText() { return std::string(kUsage) + KeysText(); }
 
 CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view version) {
-  OpponentChoice choice;
+  CommandLine command;
+  command.play.emplace();
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "-h" || arg == "--help") return Print(UsageText());
     if (arg == "--version") return Print("kandrix " + std::string(version) + "\n");
     if (!arg.starts_with("-")) return Failure("unexpected argument " + Quoted(arg));
+    if (arg == "--resume") {
+      command.resume = true;
+      continue;
+    }
     // A value follows its option either after '=' or as the next argument.
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
     const ValueOption* option = FindValueOption(name);
-    if (name == "--help" || name == "--version")
+    if (name == "--help" || name == "--version" || name == "--resume")
       return Failure("option " + Quoted(name) + " takes no value");
     if (!option) return Failure("unknown option " + Quoted(name));
     std::string_view value;
@@ -166,9 +176,11 @@ CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view 
     } else {
       return Failure("option " + Quoted(option->name) + " needs a value");
     }
-    if (!option->store(value, choice))
+    if (!option->store(value, command))
       return Failure("invalid value " + Quoted(value) + " for " + std::string(option->name) + " (" +
                      std::string(option->expected) + ")");
   }
-  return Play(choice);
+  if (command.resume && command.open)
+    return Failure("options '--resume' and '--open' exclude each other");
+  return command;
 }

@@ -8,9 +8,12 @@
 #include "game/opponent.h"
 
 // What the command line asks of the program: either a game, with the opponent to preselect on
-// the settings panel, or a text to print and an exit status, before any window opens.
+// the settings panel and perhaps a record to take up, or a text to print and an exit status,
+// before any window opens.
 struct CommandLine {
   std::optional<OpponentChoice> play;  // set when the game is to start
+  bool resume = false;                 // continue the last unfinished game
+  std::optional<std::string> open;     // the record file to open
   int exitStatus = 0;                  // the status to exit with when no game starts
   std::string out;                     // for standard output
   std::string err;                     // for standard error

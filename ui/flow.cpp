@@ -29,9 +29,11 @@ std::optional<Square> SquareAt(int mouseX, int mouseY, int imageWidth, int image
 }  // namespace
 
 // New game: a bare green board with the starting discs and the handicap, painted square by
-// square.
+// square. Kept, it goes into a file of its own.
 void TForm1::Action1Execute() {
   const Disc firstMover = Disc(RadioGroup1->ItemIndex);
+  if (Store) Store->BeginNewGame();
+  GameDate.clear();
   SetCanvasColours(*Image1, clBoardGreen, clBoardGreen);
   Image1->Canvas().FillRect({0, 0, Image1->Width(), Image1->Height()});
   Game.Begin({.board = StartingBoard(Disc(RadioGroup2->ItemIndex), RadioGroup3->ItemIndex),
@@ -76,7 +78,9 @@ void TForm1::PlayMove(Square square, UndoSnapshot snapshot) {
 }
 
 // Turn check: the model maps the legal moves, then play goes on, Pass is offered or the game ends.
+// It follows every turn, so the game is kept here.
 void TForm1::Action3Execute() {
+  KeepGame();
   switch (Game.CheckTurn()) {
     case game::Turn::Play:
       return;

@@ -132,6 +132,7 @@ void TForm1::Reset() {
   ResetState();
   DescribeControls();
   DescribeBoardCursor();
+  DescribeMessageLine();
   ForgetGame();
   FormCreate();
 }
@@ -170,6 +171,7 @@ void TForm1::CreateControls() {
   // Closing from the desktop is End: its clip, then the window closes.
   OnCloseRequest = [this] { Button1Click(); };
   CreateBoardCursor();
+  CreateMessageLine();
 }
 
 void TForm1::DescribeControls() {
@@ -193,4 +195,5 @@ void TForm1::ForgetGame() {
   CursorX = 4;
   CursorY = 4;
   CursorShown = false;
+  GameDate.clear();
 }

@@ -2,18 +2,22 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/board.h"
 #include "game/computer_player.h"
 #include "game/game.h"
 #include "game/opponent.h"
+#include "game/record.h"
 #include "gameover/result_text.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/keys.h"
+#include "ui/game_store.h"
 #include "view/board_painter.h"
 #include "view/palette.h"
 
@@ -47,6 +51,10 @@ class TForm1 : public toolkit::TForm {
   toolkit::TButton* Button6 = nullptr;          // Undo
   // The keyboard's square cursor on the board: four bars over Image1 that let the pointer through.
   std::array<toolkit::TPanel*, 4> CursorEdges{};
+
+  // A short message across the foot of the window for a few seconds: what went wrong with a
+  // record read or a game kept. Hidden otherwise, and the pointer passes through it.
+  toolkit::TPanel* MessageLine = nullptr;
 
   // The choice of opponent, on the settings panel.
   toolkit::TRadioGroup* OpponentGroup = nullptr;  // a person, or the computer with its colour
@@ -127,6 +135,31 @@ class TForm1 : public toolkit::TForm {
   void PlayCue(const char* name, unsigned mode);
   void PlayDiscCue(Disc side);
 
+  // Records (ui/records.cpp): the game copied out, a record pasted or opened and played on from,
+  // every game kept in a folder after every turn and the last unfinished one taken up again.
+  // Games are kept only once a folder is given.
+  void KeepGamesIn(const std::filesystem::path& folder);
+  // The game on as a record; nothing before the first Start.
+  std::optional<GameRecord> CurrentRecord() const;
+  // Starts as Start does, against the opponent given or else the one on the settings, from the
+  // record's start and through its turns, ready to play on; kept in the file given, or a new one.
+  void TakeUpGame(const GameRecord& record, const std::optional<OpponentChoice>& opponent,
+                  const std::optional<std::filesystem::path>& keptIn = std::nullopt);
+  // Takes up a record against the computer it names as a player, or the opponent on the settings.
+  void PlayOnFrom(const GameRecord& record);
+  void CopyGame();   // Ctrl+C
+  void PasteGame();  // Ctrl+V
+  void OpenGame(const std::filesystem::path& file);
+  void ResumeLastGame();
+
+  // The message line (ui/message_line.cpp).
+  void ShowMessage(const std::string& text);
+  void HideMessage();
+  void CreateMessageLine();
+  void DescribeMessageLine();  // hidden, as made
+  // The text on the message line, or nothing while it is hidden.
+  std::optional<std::string> Message() const;
+
   // Game-over screen (ui/game_over.cpp).
   void Action4Execute();
   void DrawResultText(toolkit::TCanvas& canvas, toolkit::TColor colour);
@@ -147,5 +180,13 @@ class TForm1 : public toolkit::TForm {
   void DrawHandicapPreview();
   gameover::ResultOnBoard Result() const;
 
+  void KeepGame();
+  void ReplayTurns(const GameRecord& record);
+  void RepaintBoard();
+
   std::unique_ptr<ComputerPlayer> Computer;
+  std::unique_ptr<GameStore> Store;  // where games are kept, when they are
+  bool StoreFailed = false;          // its failure has been told once
+  std::string GameDate;              // when the game on began, as records write it
+  unsigned MessageCount = 0;         // counts messages, so that an old one's end spares a new one
 };

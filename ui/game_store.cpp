@@ -110,7 +110,7 @@ std::optional<KeptGame> GameStore::LastUnfinished() const {
   });
   for (const Candidate& candidate : candidates) {
     Result<GameRecord> record = ReadRecordFile(candidate.file);
-    if (record && !GameOver(*record)) return KeptGame{std::move(*record), candidate.file};
+    if (record && !IsFinished(*record)) return KeptGame{std::move(*record), candidate.file};
   }
   return std::nullopt;
 }

@@ -16,6 +16,9 @@ enum class KeyCommand {
   Undo,
   Start,
   End,
+  Copy,
+  Paste,
+  Resume,
 };
 
 // One key: its name as SDL names keys, the modifiers held with it, what it asks, the cursor's
@@ -47,6 +50,9 @@ inline constexpr KeyRow kKeyTable[] = {
     {.key = "F2",           .command = KeyCommand::Start},
     {.key = "Escape",       .command = KeyCommand::End, .does = "End: close the program"},
     {.key = "Q",            .shift = toolkit::ssCtrl, .command = KeyCommand::End},
+    {.key = "C",            .shift = toolkit::ssCtrl, .command = KeyCommand::Copy, .does = "copy the game: its move list, or GGF when it began from another position"},
+    {.key = "V",            .shift = toolkit::ssCtrl, .command = KeyCommand::Paste, .does = "paste a move list, GGF or board and play on from there"},
+    {.key = "R",            .command = KeyCommand::Resume, .does = "on the settings: continue the last unfinished game"},
 };
 // clang-format on
 

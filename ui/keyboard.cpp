@@ -35,6 +35,11 @@ bool TForm1::FormKeyDown(const TKey& key) {
     return key.repeat || PressWithKey(*Button2);
   }
   if (key.repeat) return true;
+  if (binding->command == KeyCommand::Resume && !Panel4->TakesInput()) return false;
+  if (binding->command == KeyCommand::Copy) {  // changes nothing in the window
+    CopyGame();
+    return true;
+  }
   // A mouse button holding a control down lets the mouse press nothing else, and the keys that
   // stand for it wait as well, or Hint's marks would outlive the position they were drawn on;
   // Start and End apply in every state.
@@ -55,8 +60,15 @@ bool TForm1::FormKeyDown(const TKey& key) {
       return PressWithKey(*Button2);
     case KeyCommand::End:
       return PressWithKey(*Button1);
+    case KeyCommand::Paste:
+      PasteGame();
+      return true;
+    case KeyCommand::Resume:
+      ResumeLastGame();
+      return true;
     case KeyCommand::MoveFocus:
     case KeyCommand::MoveCursor:
+    case KeyCommand::Copy:
       break;
   }
   return false;

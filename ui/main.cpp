@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,21 @@
 #include "toolkit/sdl/sdl_backend.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
+#include "ui/game_store.h"
 #include "ui/main_icon.h"
 
 namespace {
+
 constexpr const char* kTitle = "Vel-Kandrix";
+
+// A game asked for on the command line is taken up once the window is there: the record opened
+// or the last unfinished game.
+void TakeUpAtStart(TForm1& form, const CommandLine& command,
+                   const std::optional<GameRecord>& opened) {
+  if (command.resume) form.ResumeLastGame();
+  if (opened) form.PlayOnFrom(*opened);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -28,6 +40,17 @@ int main(int argc, char* argv[]) {
       return command.exitStatus;
     }
 
+    // A record to open is read before any window opens, so that a bad one ends the run at once.
+    std::optional<GameRecord> opened;
+    if (command.open) {
+      Result<GameRecord> record = ReadRecordFile(*command.open);
+      if (!record) {
+        std::fprintf(stderr, "kandrix: %s\n", record.Error().c_str());
+        return 1;
+      }
+      opened = std::move(*record);
+    }
+
     toolkit::NameSdlProgram(kTitle);
     toolkit::StartReadingFonts();  // beside the desktop's start
     std::string error;
@@ -39,7 +62,11 @@ int main(int argc, char* argv[]) {
     toolkit::TApplication Application(*backend);
     Application.Initialize();
     Application.SetTitle(kTitle);
-    Application.CreateForm<TForm1>().PreselectOpponent(*command.play);
+    TForm1& form = Application.CreateForm<TForm1>();
+    form.PreselectOpponent(*command.play);
+    form.KeepGamesIn(GamesFolder());
+    // Once the window is on show and covers the work area.
+    backend->Post([&] { TakeUpAtStart(form, command, opened); }, toolkit::TaskClock::now());
     Application.Run();
     return 0;
   });

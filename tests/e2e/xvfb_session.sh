@@ -53,12 +53,12 @@ stop_xvfb() {
 }
 
 # Starts the program KANDRIX in the background with ARGS and no sound, its error output in
-# kandrix.err, and sets KANDRIX_PID. In a sanitizer build, leaks of the system libraries behind
-# SDL are not the program's: they are suppressed through lsan.supp in the calling test's folder
-# (HERE).
+# kandrix.err and the games it keeps in WORK/data, and sets KANDRIX_PID. In a sanitizer build,
+# leaks of the system libraries behind SDL are not the program's: they are suppressed through
+# lsan.supp in the calling test's folder (HERE).
 launch_kandrix() {  # ARGS...
   SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
-    timeout 180 "$KANDRIX" "$@" 2>"$WORK/kandrix.err" &
+    XDG_DATA_HOME="$WORK/data" timeout 180 "$KANDRIX" "$@" 2>"$WORK/kandrix.err" &
   KANDRIX_PID=$!
 }
 

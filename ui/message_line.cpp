@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The message line: a band across the foot of the window with a short text, shown for a few
+// seconds over whatever lies there. It is disabled, so the pointer passes through it to the
+// controls beneath, and hidden the rest of the time, when the window looks as it always does.
+#include <algorithm>
+#include <chrono>
+
+#include "ui/form1.h"
+#include "view/palette.h"
+
+namespace {
+
+constexpr std::chrono::seconds kMessageTime{4};
+constexpr toolkit::TColor kMessageColour = toolkit::clBlack;
+constexpr toolkit::TColor kMessageTextColour = clWhiteDisc;
+
+// The band's height, from the window's: a line of text that reads on a small window as well.
+int BandHeight(int windowHeight) { return std::clamp(windowHeight / 20, 24, 64); }
+
+}  // namespace
+
+void TForm1::CreateMessageLine() {
+  MessageLine = Add<toolkit::TPanel>("MessageLine");
+  DescribeMessageLine();
+}
+
+void TForm1::DescribeMessageLine() {
+  MessageLine->BevelOuter = toolkit::bvNone;
+  MessageLine->SetColor(kMessageColour);
+  MessageLine->Font = Font;
+  MessageLine->Font.SetColor(kMessageTextColour);
+  MessageLine->SetCaption("");
+  MessageLine->SetEnabled(false);
+  MessageLine->Hide();
+  MessageLine->SetBounds(0, 0, 0, 0);
+}
+
+// The text replaces any message on show, and goes after a few seconds unless a newer one has
+// come meanwhile.
+void TForm1::ShowMessage(const std::string& text) {
+  const int height = BandHeight(ClientHeight());
+  MessageLine->SetBounds(0, ClientHeight() - height, ClientWidth(), height);
+  MessageLine->Font.SetHeight(height * 2 / 3);
+  MessageLine->SetCaption(text);
+  MessageLine->BringToFront();
+  MessageLine->Show();
+  const unsigned shown = ++MessageCount;
+  GetBackend().Post(
+      [this, shown] {
+        if (shown == MessageCount) HideMessage();
+      },
+      toolkit::TaskClock::now() + kMessageTime);
+}
+
+void TForm1::HideMessage() {
+  MessageLine->Hide();
+  MessageLine->SetCaption("");
+}
+
+std::optional<std::string> TForm1::Message() const {
+  if (!MessageLine->Visible()) return std::nullopt;
+  return MessageLine->Caption();
+}
