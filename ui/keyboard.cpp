@@ -13,17 +13,29 @@ using toolkit::TKey;
 
 namespace {
 
-enum class KeyCommand { MoveCursor, Play, Hint, Pass, Undo, Start, End };
+enum class KeyCommand {
+  MoveCursor,
+  Play,
+  Hint,
+  Pass,
+  Undo,
+  Start,
+  End,
+  Review,
+  Analyse,
+  CostlyMove
+};
 
 struct KeyBinding {
   std::string_view key;
   unsigned shift = ssNone;
   KeyCommand command;
   int dx = 0, dy = 0;  // the cursor's step
+  TForm1::ReviewStep step = TForm1::ReviewStep::Back;
 };
 
 // clang-format off
-constexpr std::array<KeyBinding, 15> kKeyBindings{{
+constexpr std::array<KeyBinding, 23> kKeyBindings{{
     {.key = "Left",         .command = KeyCommand::MoveCursor, .dx = -1},
     {.key = "Right",        .command = KeyCommand::MoveCursor, .dx = 1},
     {.key = "Up",           .command = KeyCommand::MoveCursor, .dy = -1},
@@ -39,6 +51,14 @@ constexpr std::array<KeyBinding, 15> kKeyBindings{{
     {.key = "F2",           .command = KeyCommand::Start},
     {.key = "Escape",       .command = KeyCommand::End},
     {.key = "Q",            .shift = ssCtrl, .command = KeyCommand::End},
+    {.key = "PageUp",       .command = KeyCommand::Review, .step = TForm1::ReviewStep::Back},
+    {.key = "PageDown",     .command = KeyCommand::Review, .step = TForm1::ReviewStep::Forward},
+    {.key = "PageUp",       .shift = ssCtrl, .command = KeyCommand::Review, .step = TForm1::ReviewStep::ToStart},
+    {.key = "PageDown",     .shift = ssCtrl, .command = KeyCommand::Review, .step = TForm1::ReviewStep::ToEnd},
+    {.key = "Home",         .command = KeyCommand::Review, .step = TForm1::ReviewStep::ToStart},
+    {.key = "End",          .command = KeyCommand::Review, .step = TForm1::ReviewStep::ToEnd},
+    {.key = "F5",           .command = KeyCommand::Analyse},
+    {.key = "M",            .command = KeyCommand::CostlyMove},
 }};
 // clang-format on
 
@@ -48,11 +68,27 @@ const KeyBinding* BindingOf(const TKey& key) {
   return found == kKeyBindings.end() ? nullptr : &*found;
 }
 
+bool LooksAtTheGame(KeyCommand command) {
+  return command == KeyCommand::Review || command == KeyCommand::Analyse ||
+         command == KeyCommand::CostlyMove;
+}
+
+// The keys that look at the game: from the first Start on, whatever the state of the game; they
+// wait while a mouse button holds a control, and only the steps repeat.
+bool ReviewKeyDown(TForm1& form, const KeyBinding& binding, const TKey& key) {
+  if (form.CellSize == 0) return false;
+  if (form.Grabbed() || (key.repeat && binding.command != KeyCommand::Review)) return true;
+  if (binding.command == KeyCommand::Review) form.StepReview(binding.step);
+  if (binding.command == KeyCommand::Analyse) form.AnalyseGame();
+  if (binding.command == KeyCommand::CostlyMove) form.JumpToCostlyMove();
+  return true;
+}
+
 }  // namespace
 
 // While a game is on, the arrows and Return or Space work the board. Off the board the arrows
 // and Space belong to the focused control, and Return is Start on the settings panel. A key held
-// down repeats only the cursor's moves.
+// down repeats only the cursor's moves and the review's steps.
 bool TForm1::FormKeyDown(const TKey& key) {
   const KeyBinding* binding = BindingOf(key);
   if (!binding) return false;
@@ -61,6 +97,7 @@ bool TForm1::FormKeyDown(const TKey& key) {
     if (onBoard) MoveCursor(binding->dx, binding->dy);
     return onBoard;
   }
+  if (LooksAtTheGame(binding->command)) return ReviewKeyDown(*this, *binding, key);
   if (binding->command == KeyCommand::Play && !onBoard) {
     if (key.Is("Space") || !Panel4->TakesInput()) return false;
     return key.repeat || PressWithKey(*Button2);
@@ -87,6 +124,9 @@ bool TForm1::FormKeyDown(const TKey& key) {
     case KeyCommand::End:
       return PressWithKey(*Button1);
     case KeyCommand::MoveCursor:
+    case KeyCommand::Review:
+    case KeyCommand::Analyse:
+    case KeyCommand::CostlyMove:
       break;
   }
   return false;
