@@ -22,6 +22,8 @@ constexpr int kTableEmpties = 8;
 constexpr int kCutoffByChildEmpties = 12;
 // From this many on, a node's moves after the first are shared out among idle threads.
 constexpr int kSplitEmpties = 12;
+// From this many on, moves are also ordered by the evaluation of the position they lead to.
+constexpr int kEvaluatedOrderEmpties = 14;
 
 constexpr std::array<Bitboard, 4> kQuadrants{0x000000000F0F0F0FULL, 0x00000000F0F0F0F0ULL,
                                              0x0F0F0F0F00000000ULL, 0xF0F0F0F000000000ULL};
@@ -140,7 +142,7 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
       beta = std::min(beta, int(entry->upper));
     }
   }
-  const EndgameMoves list(position, moves, hashMove);
+  const EndgameMoves list(position, moves, hashMove, empties >= kEvaluatedOrderEmpties);
   if (empties >= kCutoffByChildEmpties) {
     // A child known to score at most -beta for the opponent proves a cut-off here at once.
     for (const EndgameMove& move : list) {
@@ -227,7 +229,8 @@ Solution EndgameSolver::SolveRoot(const Position& position, int firstMove) {
     int alpha = -kMaxScore - 1;
     const int beta = kMaxScore + 1;
     bool first = true;
-    for (const EndgameMove& move : EndgameMoves(position, moves, firstMove)) {
+    for (const EndgameMove& move :
+         EndgameMoves(position, moves, firstMove, EmptyCount(position) >= kEvaluatedOrderEmpties)) {
       if (first) {
         solution.move = move.square;
         first = false;

@@ -44,7 +44,7 @@ void Save(std::uint64_t& word, std::uint64_t value) {
 }  // namespace
 
 TranspositionTable::TranspositionTable(std::size_t bytes)
-    : size_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(Slot), 1))),
+    : size_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(Slot), kBucketSlots))),
       // Zeroed memory from calloc is mapped lazily by the system: an unused table costs nothing.
       slots_(static_cast<Slot*>(std::calloc(size_, sizeof(Slot)))) {
   if (!slots_) throw std::bad_alloc();
@@ -57,37 +57,53 @@ void TranspositionTable::NewSearch() {
   generation_ = 1;
 }
 
-TranspositionTable::Slot& TranspositionTable::SlotOf(const Position& position) const {
+TranspositionTable::Slot* TranspositionTable::BucketOf(const Position& position) const {
   // Mixes both boards with odd multipliers; the high bits of the product are well spread.
   std::uint64_t hash = position.own * 0x9E3779B97F4A7C15ULL;
   hash ^= std::rotl(position.other * 0xC2B2AE3D27D4EB4FULL, 31);
   hash ^= hash >> 29;
   hash *= 0xBF58476D1CE4E5B9ULL;
   hash ^= hash >> 32;
-  return slots_[std::size_t(hash) & (size_ - 1)];
+  return &slots_[std::size_t(hash) & (size_ - kBucketSlots)];
+}
+
+bool TranspositionTable::Holds(Slot& slot, const Position& position, std::uint64_t data) {
+  return (Load(slot.ownKey) ^ data) == position.own &&
+         (Load(slot.otherKey) ^ data) == position.other;
 }
 
 std::optional<TableEntry> TranspositionTable::Find(const Position& position) const {
-  Slot& slot = SlotOf(position);
-  const std::uint64_t data = Load(slot.data);
-  if (GenerationOf(data) != generation_ || (Load(slot.ownKey) ^ data) != position.own ||
-      (Load(slot.otherKey) ^ data) != position.other) {
-    return std::nullopt;
+  Slot* bucket = BucketOf(position);
+  for (std::size_t i = 0; i < kBucketSlots; ++i) {
+    const std::uint64_t data = Load(bucket[i].data);
+    if (GenerationOf(data) == generation_ && Holds(bucket[i], position, data)) {
+      return Unpack(position, data);
+    }
   }
-  return Unpack(position, data);
+  return std::nullopt;
 }
 
+// The slot holding the same position, else one of an earlier search, else the shallowest.
 void TranspositionTable::Store(const TableEntry& entry) {
-  Slot& slot = SlotOf({entry.own, entry.other});
-  const std::uint64_t old = Load(slot.data);
-  const bool sameGeneration = GenerationOf(old) == generation_;
-  const bool samePosition =
-      (Load(slot.ownKey) ^ old) == entry.own && (Load(slot.otherKey) ^ old) == entry.other;
-  if (sameGeneration && DepthOf(old) > entry.depth + 2 && !samePosition) return;
+  const Position position{entry.own, entry.other};
+  Slot* bucket = BucketOf(position);
+  Slot* victim = nullptr;
+  int victimDepth = 0;
+  for (std::size_t i = 0; i < kBucketSlots; ++i) {
+    const std::uint64_t old = Load(bucket[i].data);
+    if (Holds(bucket[i], position, old) || GenerationOf(old) != generation_) {
+      victim = &bucket[i];
+      break;
+    }
+    if (!victim || DepthOf(old) < victimDepth) {
+      victim = &bucket[i];
+      victimDepth = DepthOf(old);
+    }
+  }
   const std::uint64_t data = Pack(entry, generation_);
-  Save(slot.ownKey, entry.own ^ data);
-  Save(slot.otherKey, entry.other ^ data);
-  Save(slot.data, data);
+  Save(victim->ownKey, entry.own ^ data);
+  Save(victim->otherKey, entry.other ^ data);
+  Save(victim->data, data);
 }
 
 void TranspositionTable::StoreResult(const Position& position, int best, int alpha, int beta,

@@ -30,7 +30,7 @@ struct TableEntry {
 // are first written.
 class TranspositionTable {
  public:
-  // Holds as many entries as fit in `bytes` (at least one, rounded down to a power of two).
+  // Holds as many entries as fit in `bytes` (at least two, rounded down to a power of two).
   explicit TranspositionTable(std::size_t bytes);
 
   // Forgets every entry, in constant time: entries of earlier searches are no longer found.
@@ -38,8 +38,8 @@ class TranspositionTable {
   void NewSearch();
 
   std::optional<TableEntry> Find(const Position& position) const;
-  // Stores entry, replacing what its slot held unless that is a much deeper result of the same
-  // search about another position.
+  // Stores entry in its position's bucket of two slots, in place of an older result about the
+  // same position, or else of a result of an earlier search, or else of the shallower result.
   void Store(const TableEntry& entry);
   // Stores what a search of position within the window (alpha, beta) found: best is exact
   // inside the window, an upper bound at or below alpha and a lower bound at or above beta;
@@ -59,7 +59,10 @@ class TranspositionTable {
     void operator()(Slot* slots) const { std::free(slots); }
   };
 
-  Slot& SlotOf(const Position& position) const;
+  static constexpr std::size_t kBucketSlots = 2;
+
+  Slot* BucketOf(const Position& position) const;
+  static bool Holds(Slot& slot, const Position& position, std::uint64_t data);
 
   std::size_t size_;
   std::unique_ptr<Slot[], FreeMemory> slots_;
