@@ -1,86 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's keys. Each stands in for the mouse on a control, through the same events, so a key
 // does exactly what the control would do and nothing where the control would do nothing.
+// The keys and what each asks are listed in ui/key_table.h.
 #include <algorithm>
-#include <array>
-#include <string_view>
+#include <optional>
 
 #include "ui/form1.h"
+#include "ui/key_table.h"
 
-using toolkit::ssCtrl;
-using toolkit::ssNone;
 using toolkit::TKey;
 
 namespace {
 
-enum class KeyCommand {
-  MoveCursor,
-  Play,
-  Hint,
-  Pass,
-  Undo,
-  Start,
-  End,
-  Review,
-  Analyse,
-  CostlyMove
-};
-
-struct KeyBinding {
-  std::string_view key;
-  unsigned shift = ssNone;
-  KeyCommand command;
-  int dx = 0, dy = 0;  // the cursor's step
-  TForm1::ReviewStep step = TForm1::ReviewStep::Back;
-};
-
-// clang-format off
-constexpr std::array<KeyBinding, 23> kKeyBindings{{
-    {.key = "Left",         .command = KeyCommand::MoveCursor, .dx = -1},
-    {.key = "Right",        .command = KeyCommand::MoveCursor, .dx = 1},
-    {.key = "Up",           .command = KeyCommand::MoveCursor, .dy = -1},
-    {.key = "Down",         .command = KeyCommand::MoveCursor, .dy = 1},
-    {.key = "Return",       .command = KeyCommand::Play},
-    {.key = "Keypad Enter", .command = KeyCommand::Play},
-    {.key = "Space",        .command = KeyCommand::Play},
-    {.key = "H",            .command = KeyCommand::Hint},
-    {.key = "P",            .command = KeyCommand::Pass},
-    {.key = "U",            .command = KeyCommand::Undo},
-    {.key = "Z",            .shift = ssCtrl, .command = KeyCommand::Undo},
-    {.key = "N",            .command = KeyCommand::Start},
-    {.key = "F2",           .command = KeyCommand::Start},
-    {.key = "Escape",       .command = KeyCommand::End},
-    {.key = "Q",            .shift = ssCtrl, .command = KeyCommand::End},
-    {.key = "PageUp",       .command = KeyCommand::Review, .step = TForm1::ReviewStep::Back},
-    {.key = "PageDown",     .command = KeyCommand::Review, .step = TForm1::ReviewStep::Forward},
-    {.key = "PageUp",       .shift = ssCtrl, .command = KeyCommand::Review, .step = TForm1::ReviewStep::ToStart},
-    {.key = "PageDown",     .shift = ssCtrl, .command = KeyCommand::Review, .step = TForm1::ReviewStep::ToEnd},
-    {.key = "Home",         .command = KeyCommand::Review, .step = TForm1::ReviewStep::ToStart},
-    {.key = "End",          .command = KeyCommand::Review, .step = TForm1::ReviewStep::ToEnd},
-    {.key = "F5",           .command = KeyCommand::Analyse},
-    {.key = "M",            .command = KeyCommand::CostlyMove},
-}};
-// clang-format on
-
-const KeyBinding* BindingOf(const TKey& key) {
+const KeyRow* BindingOf(const TKey& key) {
   const auto found = std::ranges::find_if(
-      kKeyBindings, [&key](const KeyBinding& b) { return key.Is(b.key, b.shift); });
-  return found == kKeyBindings.end() ? nullptr : &*found;
+      kKeyTable, [&key](const KeyRow& row) { return key.Is(row.key, row.shift); });
+  return found == std::ranges::end(kKeyTable) ? nullptr : &*found;
+}
+
+// The review's step of each review key.
+std::optional<TForm1::ReviewStep> ReviewStepOf(KeyCommand command) {
+  switch (command) {
+    case KeyCommand::ReviewBack:
+      return TForm1::ReviewStep::Back;
+    case KeyCommand::ReviewForward:
+      return TForm1::ReviewStep::Forward;
+    case KeyCommand::ReviewStart:
+      return TForm1::ReviewStep::ToStart;
+    case KeyCommand::ReviewEnd:
+      return TForm1::ReviewStep::ToEnd;
+    default:
+      return std::nullopt;
+  }
 }
 
 bool LooksAtTheGame(KeyCommand command) {
-  return command == KeyCommand::Review || command == KeyCommand::Analyse ||
+  return ReviewStepOf(command) || command == KeyCommand::Analyse ||
          command == KeyCommand::CostlyMove;
 }
 
 // The keys that look at the game: from the first Start on, whatever the state of the game; they
 // wait while a mouse button holds a control, and only the steps repeat.
-bool ReviewKeyDown(TForm1& form, const KeyBinding& binding, const TKey& key) {
+bool ReviewKeyDown(TForm1& form, KeyCommand command, const TKey& key) {
   if (form.CellSize == 0) return false;
-  if (form.Grabbed() || (key.repeat && binding.command != KeyCommand::Review)) return true;
-  if (binding.command == KeyCommand::Review) form.StepReview(binding.step);
-  if (binding.command == KeyCommand::Analyse) form.AnalyseGame();
-  if (binding.command == KeyCommand::CostlyMove) form.JumpToCostlyMove();
+  const std::optional<TForm1::ReviewStep> step = ReviewStepOf(command);
+  if (form.Grabbed() || (key.repeat && !step)) return true;
+  if (step) form.StepReview(*step);
+  if (command == KeyCommand::Analyse) form.AnalyseGame();
+  if (command == KeyCommand::CostlyMove) form.JumpToCostlyMove();
   return true;
 }
 
@@ -90,14 +57,14 @@ bool ReviewKeyDown(TForm1& form, const KeyBinding& binding, const TKey& key) {
 // and Space belong to the focused control, and Return is Start on the settings panel. A key held
 // down repeats only the cursor's moves and the review's steps.
 bool TForm1::FormKeyDown(const TKey& key) {
-  const KeyBinding* binding = BindingOf(key);
-  if (!binding) return false;
+  const KeyRow* binding = BindingOf(key);
+  if (!binding || binding->command == KeyCommand::MoveFocus) return false;
   const bool onBoard = Image1->TakesInput();
   if (binding->command == KeyCommand::MoveCursor) {
     if (onBoard) MoveCursor(binding->dx, binding->dy);
     return onBoard;
   }
-  if (LooksAtTheGame(binding->command)) return ReviewKeyDown(*this, *binding, key);
+  if (LooksAtTheGame(binding->command)) return ReviewKeyDown(*this, binding->command, key);
   if (binding->command == KeyCommand::Play && !onBoard) {
     if (key.Is("Space") || !Panel4->TakesInput()) return false;
     return key.repeat || PressWithKey(*Button2);
@@ -123,8 +90,12 @@ bool TForm1::FormKeyDown(const TKey& key) {
       return PressWithKey(*Button2);
     case KeyCommand::End:
       return PressWithKey(*Button1);
+    case KeyCommand::MoveFocus:
     case KeyCommand::MoveCursor:
-    case KeyCommand::Review:
+    case KeyCommand::ReviewBack:
+    case KeyCommand::ReviewForward:
+    case KeyCommand::ReviewStart:
+    case KeyCommand::ReviewEnd:
     case KeyCommand::Analyse:
     case KeyCommand::CostlyMove:
       break;
