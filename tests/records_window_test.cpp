@@ -253,6 +253,27 @@ TEST(RecordsWindow, RTakesUpTheLastUnfinishedGameWithItsComputer) {
   EXPECT_TRUE(nothing.form->Panel4->Visible());
 }
 
+TEST(RecordsWindow, TheAnalysisIsKeptWithTheGameAndComesBackWithIt) {
+  ScratchFolder folder;
+  GameFixture game;
+  game.form->KeepGamesIn(folder.Path());
+  game.backend.SetClipboardText("d3e3f3e2f1g2e6d1e1g1h1h3c1c6b7");  // over after these
+  game.Key("Ctrl+V");
+  while (game.form->Analysing()) {
+    ASSERT_GT(game.backend.RunPosted(*game.form, kPatience), 0) << "the analysis never ended";
+  }
+  const auto analysed = game.form->Game.Analysis();
+  ASSERT_TRUE(std::ranges::all_of(analysed, [](const auto& a) { return a.has_value(); }));
+  const fs::path file = fs::directory_iterator(folder.Path())->path();
+  const GameRecord kept = *ReadGgf(Read(file));
+  EXPECT_EQ(kept.analysis, analysed);
+
+  GameFixture reopened;
+  reopened.form->OpenGame(file);
+  EXPECT_FALSE(reopened.form->Analysing()) << "nothing left to analyse";
+  EXPECT_EQ(reopened.form->Game.Analysis(), analysed);
+}
+
 TEST(RecordsWindow, TheScriptCopiesPastesOpensAndTellsRecordMessageAndClipboard) {
   script::ScriptRunner runner({1024, 738});
   EXPECT_EQ(script::RecordJson(runner.Form()), nullptr);

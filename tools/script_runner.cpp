@@ -323,8 +323,6 @@ void ScriptRunner::RunLine(int lineNumber, std::string_view text) {
   if (!FinishComputerTurn()) Fail(line, "the computer gave no answer");
 }
 
-// Plays the computer's answers until it is a person's turn or the game is over; false when
-// no answer comes in a time no search takes.
 void ScriptRunner::KeepGames() { form_->KeepGamesIn(GamesFolder()); }
 
 void ScriptRunner::Resume() {
@@ -338,9 +336,11 @@ void ScriptRunner::Open(const GameRecord& record) {
   if (!FinishComputerTurn()) throw ScriptError("the computer gave no answer");
 }
 
+// Plays the computer's answers until it is a person's turn or the game is over, and lets an
+// analysis of the game run to its end; false when no answer comes in a time no search takes.
 bool ScriptRunner::FinishComputerTurn() {
   constexpr std::chrono::seconds kPatience{120};
-  while (form_->ComputerThinking()) {
+  while (form_->ComputerThinking() || form_->Analysing()) {
     if (backend_.RunPosted(*form_, kPatience) == 0) return false;
   }
   return true;
@@ -358,7 +358,8 @@ nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio
           {"searching", form.ComputerThinking()},
           {"opponent", OpponentJson(form)},
           {"record", RecordJson(form)},
-          {"message", MessageJson(form)}};
+          {"message", MessageJson(form)},
+          {"review", ReviewJson(form)}};
 }
 
 nlohmann::json RecordJson(const TForm1& form) {
@@ -369,6 +370,34 @@ nlohmann::json RecordJson(const TForm1& form) {
 nlohmann::json MessageJson(const TForm1& form) {
   const std::optional<std::string> message = form.Message();
   return message ? nlohmann::json(*message) : nlohmann::json();
+}
+
+namespace {
+
+// "a1" for the upper left square, "h8" for the lower right one.
+std::string SquareText(Square square) { return {char('a' + square.x - 1), char('0' + square.y)}; }
+
+std::string MoveText(const PlayedMove& move) {
+  return move.square ? SquareText(*move.square) : "pass";
+}
+
+}  // namespace
+
+nlohmann::json ReviewJson(const TForm1& form) {
+  nlohmann::json moves = nlohmann::json::array();
+  const auto& analysis = form.Game.Analysis();
+  for (std::size_t ply = 0; ply < form.Game.Moves().size(); ++ply) {
+    nlohmann::json move = {{"played", MoveText(form.Game.Moves()[ply])}};
+    if (const auto& found = analysis[ply]) {
+      move["best"] = MoveText(found->best);
+      move["loss"] = found->loss;
+      move["exact"] = found->exact;
+    }
+    moves.push_back(move);
+  }
+  const auto reviewed = form.Game.Reviewed();
+  return {{"ply", reviewed ? nlohmann::json(*reviewed) : nlohmann::json(nullptr)},
+          {"moves", moves}};
 }
 
 nlohmann::json CursorJson(const TForm1& form) {

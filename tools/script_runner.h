@@ -88,10 +88,12 @@ nlohmann::json GridJson(const SquareMap<Cell>& grid) {
 }
 nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio);
 nlohmann::json OpponentJson(const TForm1& form);
-// The move list of the game so far, or null before the first game.
+// The move list of the game so far ("f5d6c3…", passes left out), or null before the first game.
 nlohmann::json RecordJson(const TForm1& form);
 // The text on the message line, or null while none is shown.
 nlohmann::json MessageJson(const TForm1& form);
+// The ply looked at (null while not reviewing) and each move with its analysis once found.
+nlohmann::json ReviewJson(const TForm1& form);
 // The keyboard's square cursor as [x, y], null while it is not shown.
 nlohmann::json CursorJson(const TForm1& form);
 // The name of the control with the keyboard focus, or null.

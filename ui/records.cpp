@@ -16,6 +16,8 @@ std::optional<GameRecord> TForm1::CurrentRecord() const {
   GameRecord record;
   record.start = Game.Start();
   record.moves = Game.Moves();
+  record.analysis = Game.Analysis();
+  while (!record.analysis.empty() && !record.analysis.back()) record.analysis.pop_back();
   NamePlayers(record, ChosenOpponent);
   record.date = GameDate;
   return record;
@@ -64,6 +66,9 @@ void TForm1::ReplayTurns(const GameRecord& record) {
     } else {
       break;  // records are checked as they are read, so this stops only a broken one
     }
+  }
+  for (std::size_t ply = 0; ply < record.analysis.size(); ++ply) {
+    if (record.analysis[ply]) Game.SetAnalysis(ply, *record.analysis[ply]);
   }
 }
 
