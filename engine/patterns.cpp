@@ -3,24 +3,10 @@
 
 #include <algorithm>
 
+#include "engine/symmetry.h"
+
 namespace engine {
 namespace {
-
-// The board's eight symmetries as bit shuffles (bit n is square n, file n % 8, rank n / 8).
-Bitboard MirrorFiles(Bitboard b) {  // file f becomes file 7 - f
-  b = ((b >> 1) & 0x5555555555555555ULL) | ((b & 0x5555555555555555ULL) << 1);
-  b = ((b >> 2) & 0x3333333333333333ULL) | ((b & 0x3333333333333333ULL) << 2);
-  return ((b >> 4) & 0x0F0F0F0F0F0F0F0FULL) | ((b & 0x0F0F0F0F0F0F0F0FULL) << 4);
-}
-Bitboard MirrorRanks(Bitboard b) { return __builtin_bswap64(b); }  // rank r becomes 7 - r
-Bitboard Transpose(Bitboard b) {                                   // square (f, r) becomes (r, f)
-  Bitboard t = 0x0F0F0F0F00000000ULL & (b ^ (b << 28));
-  b ^= t ^ (t >> 28);
-  t = 0x3333000033330000ULL & (b ^ (b << 14));
-  b ^= t ^ (t >> 14);
-  t = 0x5500550055005500ULL & (b ^ (b << 7));
-  return b ^ t ^ (t >> 7);
-}
 
 // One side's discs seen through each symmetry; the patterns are read in their first place (the
 // top edge, the a1 corner) on each view. Views 0-3 keep rows as rows: as is, mirrored left to

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/bitboard.h"
+#include "engine/book.h"
 #include "engine/endgame.h"
 #include "engine/engine.h"
 #include "engine/levels.h"
@@ -48,6 +49,11 @@ int Searcher::ChooseMove(const Position& position, int level, std::uint64_t seed
   const std::uint64_t chance = Mix(seed, position);
   if (int(chance % 100) < settings.randomPercent) {
     return NthSquare(moves, int((chance >> 8) % std::uint64_t(DiscCount(moves))));
+  }
+  if (level >= kFirstBookLevel) {
+    if (const int move = BookChoice(ShippedBook(), position, chance >> 16); move != kPass) {
+      return move;
+    }
   }
 
   if (!table_) table_ = std::make_unique<TranspositionTable>(tableBytes_);

@@ -10,14 +10,23 @@
       "_end:\n.popsection\n")
 
 KANDRIX_EMBED(kandrix_weights, KANDRIX_WEIGHTS_FILE);
+KANDRIX_EMBED(kandrix_book, KANDRIX_BOOK_FILE);
 
 extern "C" const unsigned char kandrix_weights_begin[];
 extern "C" const unsigned char kandrix_weights_end[];
+extern "C" const unsigned char kandrix_book_begin[];
+extern "C" const unsigned char kandrix_book_end[];
 
 namespace engine {
 
 std::span<const unsigned char> ShippedWeightBytes() {
   return {kandrix_weights_begin, kandrix_weights_end};
 }
+
+}  // namespace engine
+
+namespace engine {
+
+std::span<const unsigned char> ShippedBookBytes() { return {kandrix_book_begin, kandrix_book_end}; }
 
 }  // namespace engine

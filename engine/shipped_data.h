@@ -4,7 +4,9 @@
 
 namespace engine {
 
-// The data files built into the program: the evaluation weights (engine/data/evaluation.weights).
+// The data files built into the program: the evaluation weights (engine/data/evaluation.weights)
+// and the opening book (engine/data/opening.book).
 std::span<const unsigned char> ShippedWeightBytes();
+std::span<const unsigned char> ShippedBookBytes();
 
 }  // namespace engine
