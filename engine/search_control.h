@@ -41,9 +41,19 @@ class SearchControl {
   }
   const CancelLink* Link() const { return link_; }
 
+  // The whole of a parallel search, which this control cancels once its own budget is spent or
+  // the stop flag is set, so that the other threads end too.
+  void SetWhole(CancelLink* whole) {
+    whole_ = whole;
+    SetLink(whole);
+  }
+
  private:
   bool MustEnd() const {
-    if (nodes_ >= nodeBudget_ || stop_.load(std::memory_order_relaxed)) return true;
+    if (nodes_ >= nodeBudget_ || stop_.load(std::memory_order_relaxed)) {
+      if (whole_) whole_->cancelled.store(true, std::memory_order_relaxed);
+      return true;
+    }
     for (const CancelLink* link = link_; link; link = link->outer) {
       if (link->cancelled.load(std::memory_order_relaxed)) return true;
     }
@@ -54,6 +64,7 @@ class SearchControl {
   std::uint64_t nodeBudget_;
   std::uint64_t nodes_ = 0;
   const CancelLink* link_ = nullptr;
+  CancelLink* whole_ = nullptr;
   bool aborted_ = false;
 };
 

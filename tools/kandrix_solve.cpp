@@ -124,7 +124,7 @@ std::string Answer(const engine::Position& position, const Options& options) {
   if (options.allMoves) {
     answer = AllMovesAnswer(position, options);
   } else if (options.level) {
-    engine::Searcher searcher(kTableBytes);
+    engine::Searcher searcher(kTableBytes, options.threads);
     const std::atomic<bool> never{false};
     const int move = searcher.ChooseMove(position, *options.level, options.seed, never);
     answer = engine::SquareName(move) + ' ' + std::to_string(searcher.NodesSearched());
