@@ -31,6 +31,7 @@ class SearchControl {
     return aborted_;
   }
   bool Aborted() const { return aborted_; }
+  const std::atomic<bool>& Stop() const { return stop_; }
   std::uint64_t Nodes() const { return nodes_; }
 
   // The share of work now being done; giving up is decided afresh, so that leaving a cancelled

@@ -108,6 +108,7 @@ std::string AllMovesAnswer(const engine::Position& position, const Options& opti
   engine::AnalysisLimits limits;
   limits.depth = options.depth;
   limits.tableBytes = kTableBytes;
+  limits.threads = options.threads;
   const std::atomic<bool> never{false};
   const engine::Analysis analysis = engine::AnalyseMoves(position, limits, never);
   std::string answer;
