@@ -16,6 +16,12 @@ enum class KeyCommand {
   Undo,
   Start,
   End,
+  ReviewBack,     // review: one move back, or forward, to the start or to the end of the game
+  ReviewForward,
+  ReviewStart,
+  ReviewEnd,
+  Analyse,        // score every move of the game in the background
+  CostlyMove,     // review each side's costliest moves in turn
 };
 
 // One key: its name as SDL names keys, the modifiers held with it, what it asks, the cursor's
@@ -47,6 +53,14 @@ inline constexpr KeyRow kKeyTable[] = {
     {.key = "F2",           .command = KeyCommand::Start},
     {.key = "Escape",       .command = KeyCommand::End, .does = "End: close the program"},
     {.key = "Q",            .shift = toolkit::ssCtrl, .command = KeyCommand::End},
+    {.key = "PageUp",       .command = KeyCommand::ReviewBack, .does = "review: show the position one move back, the move played marked"},
+    {.key = "PageDown",     .command = KeyCommand::ReviewForward, .does = "review: one move forward; past the last move, back to the game"},
+    {.key = "PageUp",       .shift = toolkit::ssCtrl, .command = KeyCommand::ReviewStart, .does = "review: the start of the game"},
+    {.key = "Home",         .command = KeyCommand::ReviewStart},
+    {.key = "PageDown",     .shift = toolkit::ssCtrl, .command = KeyCommand::ReviewEnd, .does = "review: back to the game as it stands; a move played in review takes the game back there"},
+    {.key = "End",          .command = KeyCommand::ReviewEnd},
+    {.key = "F5",           .command = KeyCommand::Analyse, .does = "analyse every move of the game (done by itself once a game is over)"},
+    {.key = "M",            .command = KeyCommand::CostlyMove, .does = "after a game: review each side's costliest moves in turn"},
 };
 // clang-format on
 
