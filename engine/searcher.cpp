@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <optional>
 
 #include "engine/bitboard.h"
 #include "engine/book.h"
@@ -7,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/levels.h"
 #include "engine/search.h"
+#include "engine/solver_threads.h"
 #include "engine/transposition.h"
 
 namespace engine {
@@ -36,7 +38,8 @@ int NthSquare(Bitboard squares, int n) {
 
 }  // namespace
 
-Searcher::Searcher(std::size_t tableBytes) : tableBytes_(std::min(tableBytes, kMaxTableBytes)) {}
+Searcher::Searcher(std::size_t tableBytes, int threads)
+    : tableBytes_(std::min(tableBytes, kMaxTableBytes)), threads_(std::max(threads, 1)) {}
 
 Searcher::~Searcher() = default;
 
@@ -70,8 +73,11 @@ int Searcher::ChooseMove(const Position& position, int level, std::uint64_t seed
   // Stopped by its budget, the solve still names a move: the look-ahead's, or one it proved
   // better.
   SearchControl exact(stop, settings.solveNodes);
-  const Solution solution = EndgameSolver(*table_, exact).SolveRoot(position, heuristic.move);
-  nodesSearched_ += exact.Nodes();
+  std::optional<SolverThreads> helpers;
+  if (threads_ > 1) helpers.emplace(threads_, *table_, stop);
+  const Solution solution = EndgameSolver(*table_, exact, helpers ? &*helpers : nullptr)
+                                .SolveRoot(position, heuristic.move);
+  nodesSearched_ += exact.Nodes() + (helpers ? helpers->HelperNodes() : 0);
   return solution.move;
 }
 
