@@ -7,15 +7,19 @@
 set -eu
 cd "$(dirname "$0")"
 
-# What building and running the game needs, and nothing more.
+# What building and running the game needs, and nothing more. libspeechd-dev is the client of
+# the desktop's speech service; libglib2.0-dev (GIO) reads the desktop's accessibility settings.
 PLAY_PACKAGES="g++ make cmake pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic"
+  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic
+  libspeechd-dev libglib2.0-dev"
 # What the tools, tests and benchmarks need besides. weston is the Wayland compositor the
 # window's Wayland test runs on, nested in Xvfb; perf (in linux-perf) probes and counts the
 # start-up benchmarks' programs. The last line serves the package test:
 # dpkg-shlibdeps (in dpkg-dev) and file let cpack work out the .deb's dependencies; lintian checks
-# the package, appstreamcli and desktop-file-validate the installed metadata.
+# the package, appstreamcli and desktop-file-validate the installed metadata. The speech tests
+# start a speech-dispatcher daemon of their own.
 TEST_PACKAGES="$PLAY_PACKAGES nlohmann-json3-dev
+  speech-dispatcher speech-dispatcher-espeak-ng
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils weston linux-perf
   dpkg-dev file lintian appstream desktop-file-utils"
