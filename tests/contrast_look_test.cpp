@@ -73,28 +73,37 @@ struct ContrastBoard {
 // The cell sizes of a small, a usual and a large window.
 constexpr int kCellSizes[] = {67, 90, 127};
 
-// Each disc meets the board with a ring that stands out at least 7:1, and has an outline of its
-// own that differs from its inside at least 7:1; the two discs differ inside.
+// The colours met going right from the middle of a square to its grid line, each run once.
+std::vector<TColor> ColoursOutward(const ContrastBoard& board, Square square) {
+  std::vector<TColor> runs;
+  const int gridPen = std::max(board.cellSize / 40, 2);
+  for (int dx = 0; dx < board.cellSize / 2 - gridPen; ++dx) {
+    const TColor colour = board.At(square, dx, 0);
+    if (runs.empty() || runs.back() != colour) runs.push_back(colour);
+  }
+  return runs;
+}
+
+// Going out from its middle, each disc shows its own colour, an outline, and the board: a black
+// disc a white ring, a white disc a black circle inside a white ring. Each change of colour on
+// the way, the disc's edge against the board included, is at least 7:1.
 TEST(ContrastLook, DiscsHaveOutlinesThatStandOutFromTheBoard) {
+  using toolkit::clBlack;
+  using toolkit::clWhite;
   for (int cell : kCellSizes) {
     ContrastBoard board(cell);
     const Square black{3, 4}, white{6, 5};
     board.Paint(black, {.cell = cvBlack});
     board.Paint(white, {.cell = cvWhite});
-    const int radius = (cell - 2 * (cell / 10)) / 2;
-    const TColor felt = board.At({1, 1}, 0, 0);
-    EXPECT_EQ(felt, clContrastBoard);
-    for (Square disc : {black, white}) {
-      const TColor edge = board.At(disc, radius - 1, 0);
-      EXPECT_GE(ContrastRatio(edge, felt), 7.0) << cell;
-      EXPECT_EQ(board.At(disc, radius + 1, 0), felt) << cell;  // clear of the disc, the board
+    const std::vector<TColor> blackRuns = ColoursOutward(board, black);
+    const std::vector<TColor> whiteRuns = ColoursOutward(board, white);
+    EXPECT_EQ(blackRuns, (std::vector<TColor>{clBlack, clWhite, clContrastBoard})) << cell;
+    EXPECT_EQ(whiteRuns, (std::vector<TColor>{clWhite, clBlack, clWhite, clContrastBoard})) << cell;
+    for (const auto& runs : {blackRuns, whiteRuns}) {
+      for (std::size_t i = 1; i < runs.size(); ++i) {
+        EXPECT_GE(ContrastRatio(runs[i - 1], runs[i]), 7.0) << cell << " run " << i;
+      }
     }
-    // Inside its ring: the black disc is black; the white one shows a black circle, then white.
-    const int ring = std::max(cell / 20, 2);
-    EXPECT_GE(ContrastRatio(board.At(black, 0, 0), board.At(black, radius - 1, 0)), 7.0) << cell;
-    EXPECT_GE(ContrastRatio(board.At(white, radius - ring - 1, 0), board.At(white, 0, 0)), 7.0)
-        << cell;
-    EXPECT_GE(ContrastRatio(board.At(black, 0, 0), board.At(white, 0, 0)), 7.0) << cell;
   }
 }
 

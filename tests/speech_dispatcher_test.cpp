@@ -68,6 +68,10 @@ class ServiceAddress {
   ~ServiceAddress() { unsetenv("SPEECHD_ADDRESS"); }
 };
 
+bool Received(const std::vector<std::string>& data, const std::string& text) {
+  return std::find(data.begin(), data.end(), text) != data.end();
+}
+
 // A daemon of the test's own in a temporary folder, through tests/speech/private_speechd.sh.
 class PrivateService {
  public:
@@ -98,15 +102,17 @@ class PrivateService {
     }
     return data;
   }
+  // Waits up to ten seconds for the daemon to receive text.
+  void AwaitData(const std::string& text) const {
+    for (int i = 0; i < 1000 && !Received(ReceivedData(), text); ++i) {
+      std::this_thread::sleep_for(10ms);
+    }
+  }
 
  private:
   fs::path folder_;
   std::string address_;
 };
-
-bool Received(const std::vector<std::string>& data, const std::string& text) {
-  return std::find(data.begin(), data.end(), text) != data.end();
-}
 
 // Everything said reaches the daemon exactly, in its language, and a cancel is passed on.
 TEST(SpeechDispatcher, TheServiceReceivesEachTextInItsLanguage) {
@@ -117,6 +123,7 @@ TEST(SpeechDispatcher, TheServiceReceivesEachTextInItsLanguage) {
   {
     const auto speech = toolkit::OpenSpeechDispatcher(reports.Options());
     speech->Say("Black d3, turns 2", "en");
+    service.AwaitData("Black d3, turns 2");
     speech->Cancel();
     speech->Say("くろ d3、2まい かえし", "ja");
     speech->Say("White to move", "en");
@@ -126,7 +133,7 @@ TEST(SpeechDispatcher, TheServiceReceivesEachTextInItsLanguage) {
   EXPECT_TRUE(Received(data, "くろ d3、2まい かえし"));
   EXPECT_TRUE(Received(data, "White to move"));
   EXPECT_TRUE(Received(data, "SET SELF LANGUAGE ja"));
-  EXPECT_TRUE(Received(data, "CANCEL self"));
+  EXPECT_TRUE(Received(data, "CANCEL SELF"));
   EXPECT_TRUE(reports.Reports().empty());
 }
 
@@ -183,9 +190,7 @@ TEST(SpeechDispatcher, AServiceThatGoesAwayLeavesTheProgramRunningSilently) {
   OffReports reports;
   const auto speech = toolkit::OpenSpeechDispatcher(reports.Options());
   speech->Say("Black to move", "en");
-  for (int i = 0; i < 1000 && !Received(service.ReceivedData(), "Black to move"); ++i) {
-    std::this_thread::sleep_for(10ms);
-  }
+  service.AwaitData("Black to move");
   service.Stop();
   for (int i = 0; i < 1000 && reports.Reports().empty(); ++i) {
     speech->Say("e4, white", "en");

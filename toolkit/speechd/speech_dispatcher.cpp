@@ -107,15 +107,12 @@ class Speaker {
   SPDConnection* AwaitConnection() {
     std::thread([shared = shared_] { Connect(shared); }).detach();
     std::unique_lock lock(shared_->mutex);
-    const bool answered = shared_->changed.wait_for(lock, shared_->options.connectLimit, [this] {
-      return shared_->connectAnswered || shared_->quitting;
-    });
-    if (!shared_->connectAnswered) {
+    const bool answered = shared_->changed.wait_for(lock, shared_->options.connectLimit,
+                                                    [this] { return shared_->connectAnswered; });
+    if (!answered) {
       shared_->abandoned = true;
-      if (!answered) {
-        shared_->GiveUp("the speech service did not answer within " +
-                        std::to_string(shared_->options.connectLimit.count()) + " ms");
-      }
+      shared_->GiveUp("the speech service did not answer within " +
+                      std::to_string(shared_->options.connectLimit.count()) + " ms");
       return nullptr;
     }
     if (!shared_->connection) shared_->GiveUp(shared_->connectError);
