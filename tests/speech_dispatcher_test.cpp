@@ -87,7 +87,10 @@ class PrivateService {
     Stop();
     fs::remove_all(folder_);
   }
-  void Stop() { std::system((kServiceScript + " stop " + folder_.string()).c_str()); }
+  void Stop() {
+    const int status = std::system((kServiceScript + " stop " + folder_.string()).c_str());
+    EXPECT_EQ(status, 0) << "the daemon did not stop";
+  }
   const std::string& Address() const { return address_; }
   // The texts the daemon received, one a line as its protocol log holds them.
   std::vector<std::string> ReceivedData() const {

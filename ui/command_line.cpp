@@ -16,6 +16,10 @@ constexpr std::string_view kUsage =
     "  --level N          preselect the computer's strength, 1 (weakest) to 5 (strongest);\n"
     "                     3 unless given\n"
     "  --seed N           make the computer's play repeatable (a whole number from 0)\n"
+    "  --speech           speak the game through the desktop's speech service\n"
+    "                     (speech-dispatcher); the S key switches speech on and off\n"
+    "  --high-contrast    draw the board in high contrast, with its coordinates and\n"
+    "                     the last move marked\n"
     "  -h, --help         print this help and exit\n"
     "  --version          print the version and exit\n";
 
@@ -66,6 +70,24 @@ constexpr ValueOption kValueOptions[] = {
     {.name = "--seed", .expected = "a whole number from 0", .store = StoreSeed},
 };
 
+// The options that take no value, and the switch each sets.
+struct FlagOption {
+  std::string_view name;
+  bool CommandLine::*flag;
+};
+
+constexpr FlagOption kFlagOptions[] = {
+    {.name = "--speech", .flag = &CommandLine::speech},
+    {.name = "--high-contrast", .flag = &CommandLine::highContrast},
+};
+
+const FlagOption* FindFlagOption(std::string_view name) {
+  for (const FlagOption& option : kFlagOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
 const ValueOption* FindValueOption(std::string_view name) {
   for (const ValueOption& option : kValueOptions) {
     if (option.name == name) return &option;
@@ -100,6 +122,7 @@ std::string UsageText() { return std::string(kUsage); }
 
 CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view version) {
   OpponentChoice choice;
+  CommandLine flags;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "-h" || arg == "--help") return Print(UsageText());
@@ -109,7 +132,12 @@ CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view 
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
     const ValueOption* option = FindValueOption(name);
-    if (name == "--help" || name == "--version")
+    const FlagOption* flag = FindFlagOption(name);
+    if (flag && equals == std::string_view::npos) {
+      flags.*flag->flag = true;
+      continue;
+    }
+    if (name == "--help" || name == "--version" || flag)
       return Failure("option " + Quoted(name) + " takes no value");
     if (!option) return Failure("unknown option " + Quoted(name));
     std::string_view value;
@@ -124,5 +152,8 @@ CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view 
       return Failure("invalid value " + Quoted(value) + " for " + std::string(option->name) + " (" +
                      std::string(option->expected) + ")");
   }
-  return Play(choice);
+  CommandLine command = Play(choice);
+  command.speech = flags.speech;
+  command.highContrast = flags.highContrast;
+  return command;
 }

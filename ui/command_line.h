@@ -11,6 +11,8 @@
 // the settings panel, or a text to print and an exit status, before any window opens.
 struct CommandLine {
   std::optional<OpponentChoice> play;  // set when the game is to start
+  bool speech = false;                 // speak the game from the start
+  bool highContrast = false;           // draw the board in its high-contrast look
   int exitStatus = 0;                  // the status to exit with when no game starts
   std::string out;                     // for standard output
   std::string err;                     // for standard error

@@ -104,6 +104,14 @@ std::string CursorText(SpeechLanguage language, Square square, Disc cell, bool p
   return text;
 }
 
+std::string NewGameText(SpeechLanguage language) {
+  return InEnglish(language) ? "New game" : "あたらしい ゲーム";
+}
+
+std::string TakenBackText(SpeechLanguage language) {
+  return InEnglish(language) ? "Move taken back" : "とりけし";
+}
+
 std::string MoveText(SpeechLanguage language, Disc side, Square square, int turned) {
   return SideAndSquare(language, side, square) + Turned(language, turned);
 }

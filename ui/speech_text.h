@@ -34,6 +34,9 @@ std::string ButtonFocusText(SpeechLanguage language, std::string_view caption);
 // The cursor's square and what lies on it: "d3, empty, you can play here", "e4, white".
 std::string CursorText(SpeechLanguage language, Square square, Disc cell, bool playable);
 
+// A game begun with Start, and moves taken back with Undo.
+std::string NewGameText(SpeechLanguage language);
+std::string TakenBackText(SpeechLanguage language);
 // A move as it happens, with the number of discs it turned: "Black d3, turns 2".
 std::string MoveText(SpeechLanguage language, Disc side, Square square, int turned);
 // The computer's move: "Computer, White f5, turns 1".
