@@ -1,9 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up a Debian machine for Kandrix, builds it, and then plays or tests it.
+# Sets up a Debian machine for Kandrix, builds it, and then plays, tests or packages it.
 #   ./kandrix.sh play [OPTION]...   build the game alone and start it with the options given
 #   ./kandrix.sh test               build everything twice (plain, and with the sanitizers)
 #                                   and run every test
+#   ./kandrix.sh package            build what the Debian package carries and make it; its path
+#                                   is the last line printed
+# Each command builds in a folder of its own (build-play; build and build-asan; build-package),
+# so that none changes what another builds or packs.
 set -eu
 cd "$(dirname "$0")"
 
@@ -12,17 +16,19 @@ cd "$(dirname "$0")"
 PLAY_PACKAGES="g++ make cmake pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic
   libspeechd-dev libglib2.0-dev"
+# What making the Debian package needs besides: dpkg-shlibdeps (in dpkg-dev) and file let cpack
+# work out the .deb's dependencies.
+PACKAGE_PACKAGES="$PLAY_PACKAGES dpkg-dev file"
 # What the tools, tests and benchmarks need besides. weston is the Wayland compositor the
 # window's Wayland test runs on, nested in Xvfb; perf (in linux-perf) probes and counts the
-# start-up benchmarks' programs. The last line serves the package test:
-# dpkg-shlibdeps (in dpkg-dev) and file let cpack work out the .deb's dependencies; lintian checks
-# the package, appstreamcli and desktop-file-validate the installed metadata. The speech tests
-# start a speech-dispatcher daemon of their own.
-TEST_PACKAGES="$PLAY_PACKAGES nlohmann-json3-dev
+# start-up benchmarks' programs. The last line serves the package test: lintian checks the
+# package, appstreamcli and desktop-file-validate the installed metadata. The speech tests start
+# a speech-dispatcher daemon of their own.
+TEST_PACKAGES="$PACKAGE_PACKAGES nlohmann-json3-dev
   speech-dispatcher speech-dispatcher-espeak-ng
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils weston linux-perf
-  dpkg-dev file lintian appstream desktop-file-utils"
+  lintian appstream desktop-file-utils"
 
 install_missing_packages() {  # install_missing_packages PACKAGE...
   missing=""
@@ -56,10 +62,10 @@ case "${1:-}" in
   play)
     shift
     install_missing_packages $PLAY_PACKAGES
-    configure build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKANDRIX_BENCH=OFF \
+    configure build-play -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKANDRIX_BENCH=OFF \
       -DKANDRIX_TOOLS=OFF
-    cmake --build build -j "$(nproc)" --target kandrix
-    exec build/kandrix "$@"
+    cmake --build build-play -j "$(nproc)" --target kandrix
+    exec build-play/kandrix "$@"
     ;;
   test)
     install_missing_packages $TEST_PACKAGES
@@ -74,8 +80,20 @@ case "${1:-}" in
     run_tests build-asan
     echo "All tests passed."
     ;;
+  package)
+    install_missing_packages $PACKAGE_PACKAGES
+    configure build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKANDRIX_BENCH=OFF \
+      -DKANDRIX_TOOLS=OFF
+    cmake --build build-package -j "$(nproc)"
+    # cpack checks that the package carries every file it must, and makes none otherwise.
+    (cd build-package && cpack -G DEB >cpack.log 2>&1) || {
+      cat build-package/cpack.log >&2
+      exit 1
+    }
+    sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' build-package/cpack.log
+    ;;
   *)
-    echo "usage: $0 play [OPTION]... | test" >&2
+    echo "usage: $0 play [OPTION]... | test | package" >&2
     exit 2
     ;;
 esac

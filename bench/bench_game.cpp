@@ -8,9 +8,8 @@ BenchGame::BenchGame() : backend({0, 0, 1920, 1040}), form(backend), user(form) 
 void BenchGame::Click(toolkit::TControl& control) { user.Click(control); }
 
 void BenchGame::SetPosition(const Grid& board, Disc side) {
-  form.Board = board;
+  form.Game.Seed(board, side);
   ForEachSquare([&](int x, int y) { form.DrawCell(x, y, KindOf(board(x, y))); });
-  form.SideToMove = side;
   form.Action2Execute();
   form.Action3Execute();
   form.Present();
@@ -30,7 +29,7 @@ void BenchGame::ClickHere() {
 
 int BenchGame::Discs(Disc side) const {
   int count = 0;
-  ForEachSquare([&](int x, int y) { count += form.Board(x, y) == side; });
+  ForEachSquare([&](int x, int y) { count += form.Game.Board()(x, y) == side; });
   return count;
 }
 

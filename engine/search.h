@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "engine/evaluation.h"
 #include "engine/search_control.h"
 #include "engine/transposition.h"
 
@@ -26,6 +27,12 @@ class MidgameSearch {
   // Searches depth 1, 2, … maxDepth. When stopped, move is the best of the deepest iteration that
   // got as far as finishing its first move.
   SearchResult Run(const Position& position, int maxDepth);
+
+  // The score of position searched depth plies deep with a full window (meaningless once
+  // stopped).
+  int Score(const Position& position, int depth) {
+    return Search(position, depth, -kScoreBound, kScoreBound);
+  }
 
  private:
   struct RootResult {

@@ -3,15 +3,15 @@
 
 #include <utility>
 
-ComputerPlayer::ComputerPlayer(toolkit::Backend& backend)
-    : backend_(backend), self_(std::make_shared<ComputerPlayer*>(this)) {}
+ComputerPlayer::ComputerPlayer(Poster post)
+    : post_(std::move(post)), self_(std::make_shared<ComputerPlayer*>(this)) {}
 
 ComputerPlayer::~ComputerPlayer() { Cancel(); }
 
 void ComputerPlayer::Think(const engine::Position& position, int level, std::uint64_t seed,
                            MoveFound onMove) {
   Cancel();
-  const toolkit::TaskClock::time_point replyAt = toolkit::TaskClock::now() + kReplyPause;
+  const Clock::time_point replyAt = Clock::now() + kReplyPause;
   if (!searcher_) searcher_ = std::make_unique<engine::Searcher>(kTableBytes);
   busy_ = true;
   const std::uint64_t round = ++round_;
@@ -20,7 +20,7 @@ void ComputerPlayer::Think(const engine::Position& position, int level, std::uin
       [this, position, level, seed, replyAt, round, player, onMove = std::move(onMove)]() mutable {
         const int square = searcher_->ChooseMove(position, level, seed, stop_);
         if (stop_) return;
-        backend_.Post(
+        post_(
             [player, round, square, onMove = std::move(onMove)] {
               if (const auto alive = player.lock()) (*alive)->Deliver(round, square, onMove);
             },

@@ -9,20 +9,22 @@
 #include <thread>
 
 #include "engine/engine.h"
-#include "toolkit/backend.h"
 
 // The computer across the board. It searches on a thread of its own, so the window goes on
 // painting and taking Start and End, and hands the move found to the window's thread through
-// the backend, not before a short pause counted from the moment it was asked, so that the
-// player sees the reply come.
+// the poster it is given, not before a short pause counted from the moment it was asked, so that
+// the player sees the reply come.
 class ComputerPlayer {
  public:
   using MoveFound = std::function<void(int square)>;
+  using Clock = std::chrono::steady_clock;
+  // Runs a task on the window's thread, not before the given time; callable from any thread.
+  using Poster = std::function<void(std::function<void()> task, Clock::time_point runAt)>;
 
   static constexpr std::chrono::milliseconds kReplyPause{300};
   static constexpr std::size_t kTableBytes = std::size_t{16} << 20;
 
-  explicit ComputerPlayer(toolkit::Backend& backend);
+  explicit ComputerPlayer(Poster post);
   ~ComputerPlayer();
   ComputerPlayer(const ComputerPlayer&) = delete;
   ComputerPlayer& operator=(const ComputerPlayer&) = delete;
@@ -38,12 +40,12 @@ class ComputerPlayer {
  private:
   void Deliver(std::uint64_t round, int square, const MoveFound& onMove);
 
-  toolkit::Backend& backend_;
+  Poster post_;
   std::unique_ptr<engine::Searcher> searcher_;  // made at the first search, kept for the next
   std::atomic<bool> stop_{false};
   std::thread thread_;
   std::uint64_t round_ = 0;  // counts searches; a move from an earlier one arrives stale
   bool busy_ = false;
-  // Moves in the backend's queue reach the player through this, or not at all once it is gone.
+  // Moves in the window's queue reach the player through this, or not at all once it is gone.
   std::shared_ptr<ComputerPlayer*> self_;
 };

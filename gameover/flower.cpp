@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gameover/flower_geometry.h"
-#include "ui/form1.h"
+#include "gameover/victory.h"
+
+namespace gameover {
 
 // A flower spiral of 5 to 7 petals centred on a board of side `size`, its line widening with the
 // board, under the result text in red.
-void TForm1::DrawFlower(toolkit::TCanvas& canvas, int size) {
+void DrawFlower(toolkit::TCanvas& canvas, int size, const ResultOnBoard& result) {
   const int half = size / 2;
   const int petals = PetalCount();
   canvas.Pen.Width = FlowerPenWidth(size);
@@ -15,5 +17,7 @@ void TForm1::DrawFlower(toolkit::TCanvas& canvas, int size) {
     canvas.LineTo(at.X, at.Y);
   }
   canvas.Brush.SetStyle(toolkit::bsClear);
-  DrawResultText(canvas, toolkit::clRed);
+  DrawResultText(canvas, result, toolkit::clRed);
 }
+
+}  // namespace gameover

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "gameover/victory.h"
 #include "gameover/wreath_geometry.h"
-#include "ui/form1.h"
 
 using toolkit::clLime;
+
+namespace gameover {
 
 namespace {
 constexpr toolkit::TColor kLeafColourStep = 0x100010;  // each leaf a little paler than the last
@@ -13,9 +15,9 @@ constexpr int kStemSteps = 40;  // degrees along the ring
 // A laurel wreath turned 20° clockwise, under the result text in yellow. The leaves keep the
 // pen width the board painter left on the canvas; on a board too small for leaves (scale 0,
 // where a leaf would shrink to a point and its fill flood the board) only the stems are drawn.
-void TForm1::DrawWreath(toolkit::TCanvas& canvas, int size) {
+void DrawWreath(toolkit::TCanvas& canvas, int size, const ResultOnBoard& result) {
   canvas.Brush.SetStyle(toolkit::bsClear);
-  DrawResultText(canvas, toolkit::clYellow);
+  DrawResultText(canvas, result, toolkit::clYellow);
 
   constexpr LeafShape shape = ParseLeafOutline(LeafOutline);
   const WreathMeasures wreath = MeasureWreath(size);
@@ -55,3 +57,5 @@ void TForm1::DrawWreath(toolkit::TCanvas& canvas, int size) {
   drawStem(kFirstStemPhase, +1);
   drawStem(kSecondStemPhase, -1);
 }
+
+}  // namespace gameover

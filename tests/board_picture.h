@@ -15,3 +15,15 @@ inline Grid Picture(const std::array<const char*, 8>& rows) {
   }
   return board;
 }
+
+// A board with the given numbers of black and white discs, black first in whole-board order,
+// then white, the rest empty.
+inline Grid BoardWithCounts(int black, int white) {
+  Grid board;
+  int placed = 0;
+  ForEachSquare([&](int x, int y) {
+    board(x, y) = placed < black ? cvBlack : placed < black + white ? cvWhite : cvEmpty;
+    ++placed;
+  });
+  return board;
+}

@@ -202,12 +202,19 @@ const PlantedFault kPlantedFaults[] = {
     {"pass offer", [](TForm1& f) { f.Button3->Show(); }},
     {"move",
      [](TForm1& f) {
-       f.Board(1, 1) = cvWhite;  // an extra disc, shown and counted
+       Grid board = f.Game.Board();
+       board(1, 1) = cvWhite;  // an extra disc, shown and counted
+       f.Game.Seed(board, f.Game.SideToMove());
        f.DrawCell(1, 1, dkWhite);
        f.Action2Execute();
        f.Action3Execute();
      }},
-    {"undo snapshot", [](TForm1& f) { f.UndoSide = cvWhite; }},
+    {"undo snapshot",
+     [](TForm1& f) {
+       game::UndoPoint wrong = f.Game.Undoable();
+       wrong.side = cvWhite;
+       f.Game.SetUndoPoint(wrong);
+     }},
     {"game over", [](TForm1& f) { f.Image1->SetEnabled(false); }},
     {"cue", [](TForm1& f) { f.PlayCue("m2wave", toolkit::SND_ASYNC); }},
     {"frame", [](TForm1& f) { f.Panel2->SetLeft(f.Panel2->Left() + 1); }, false},

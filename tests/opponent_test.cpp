@@ -108,32 +108,34 @@ TEST_P(ComputerReply, TakesTheRoadOfAClick) {
   const bool personFirst = c.firstMoverItem != c.computerSide;
   if (personFirst) {
     EXPECT_FALSE(game.form->ComputerThinking());
-    const Square move = *FirstLegalMove(game.form->Board, Opponent(c.computerSide));
+    const Square move = *FirstLegalMove(game.form->Game.Board(), Opponent(c.computerSide));
     game.Square(move.x, move.y);
   }
   ASSERT_TRUE(game.form->ComputerThinking());
-  ASSERT_EQ(game.form->SideToMove, c.computerSide);
-  const Grid before = game.form->Board;
+  ASSERT_EQ(game.form->Game.SideToMove(), c.computerSide);
+  const Grid before = game.form->Game.Board();
   const std::size_t cuesBefore = game.Cues().size();
 
   AwaitComputer(game);
-  const std::optional<Square> reply = NewDisc(before, game.form->Board);
+  const std::optional<Square> reply = NewDisc(before, game.form->Game.Board());
   ASSERT_TRUE(reply.has_value());
   EXPECT_TRUE(IsPlayable(before, reply->x, reply->y, c.computerSide));
-  EXPECT_EQ(game.form->Board, Played(before, *reply, c.computerSide));
+  EXPECT_EQ(game.form->Game.Board(), Played(before, *reply, c.computerSide));
   const std::vector<std::string> cues = game.Cues();
   ASSERT_EQ(cues.size(), cuesBefore + 1);
   EXPECT_EQ(cues.back(), c.computerSide == cvBlack ? "Blackwave" : "Whitewave");
   ForEachSquare([&](int x, int y) {
-    if (game.form->Board(x, y) == cvEmpty) return;
-    EXPECT_EQ(SquareOnScreen(game, {x, y}), DiscColour(game.form->Board(x, y))) << x << "," << y;
+    if (game.form->Game.Board()(x, y) == cvEmpty) return;
+    EXPECT_EQ(SquareOnScreen(game, {x, y}), DiscColour(game.form->Game.Board()(x, y)))
+        << x << "," << y;
   });
-  const DiscCounts counts = CountDiscs(game.form->Board);
+  const DiscCounts counts = CountDiscs(game.form->Game.Board());
   EXPECT_EQ(game.form->Panel2->Caption(), std::to_string(counts.black));
   EXPECT_EQ(game.form->Panel3->Caption(), std::to_string(counts.white));
-  EXPECT_EQ(game.form->SideToMove, Opponent(c.computerSide));
+  EXPECT_EQ(game.form->Game.SideToMove(), Opponent(c.computerSide));
   EXPECT_EQ(SideIndicatorOnScreen(game), DiscColour(Opponent(c.computerSide)));
-  EXPECT_EQ(game.form->MoveMap, LegalMoves(game.form->Board, Opponent(c.computerSide)));
+  EXPECT_EQ(game.form->Game.MoveMap(),
+            LegalMoves(game.form->Game.Board(), Opponent(c.computerSide)));
   EXPECT_FALSE(game.form->ComputerThinking());
   // Undo takes back a person's move only: with none made yet there is nothing to take back.
   EXPECT_EQ(game.form->Button6->Enabled(), personFirst);
@@ -172,7 +174,7 @@ TEST(Opponent, ThePersonCannotActForTheComputer) {
   game.Square(3, 1);
   ASSERT_TRUE(game.form->ComputerThinking());
   ASSERT_TRUE(game.form->Button3->Visible());
-  const Grid board = game.form->Board;
+  const Grid board = game.form->Game.Board();
   const std::size_t cues = game.Cues().size();
 
   game.Click(game.form->Button3);
@@ -180,9 +182,9 @@ TEST(Opponent, ThePersonCannotActForTheComputer) {
   EXPECT_NE(SquareOnScreen(game, {3, 4}), toolkit::clLime);
   game.user.Release(*game.form->Button5);
   game.Square(3, 4);
-  EXPECT_EQ(game.form->Board, board);
+  EXPECT_EQ(game.form->Game.Board(), board);
   EXPECT_EQ(game.Cues().size(), cues);
-  EXPECT_EQ(game.form->SideToMove, cvWhite);
+  EXPECT_EQ(game.form->Game.SideToMove(), cvWhite);
 }
 
 TEST(Opponent, PassesByItselfWhenItCannotMove) {
@@ -193,15 +195,15 @@ TEST(Opponent, PassesByItselfWhenItCannotMove) {
   game.Square(3, 1);
   AwaitComputer(game);
   EXPECT_EQ(game.Cues().back(), "m0wave");
-  EXPECT_EQ(game.form->SideToMove, cvBlack);
+  EXPECT_EQ(game.form->Game.SideToMove(), cvBlack);
   EXPECT_FALSE(game.form->Button3->Visible());
-  EXPECT_EQ(game.form->PassFlag, 0);
-  EXPECT_TRUE(game.form->MoveMap(3, 4));
+  EXPECT_EQ(game.form->Game.PassFlag(), 0);
+  EXPECT_TRUE(game.form->Game.MoveMap()(3, 4));
 
   // Undo goes back to the person's move, past the computer's Pass.
   game.Click(game.form->Button6);
-  EXPECT_EQ(game.form->Board, kWhiteMustPass);
-  EXPECT_EQ(game.form->SideToMove, cvBlack);
+  EXPECT_EQ(game.form->Game.Board(), kWhiteMustPass);
+  EXPECT_EQ(game.form->Game.SideToMove(), cvBlack);
   EXPECT_FALSE(game.form->Button3->Visible());
 }
 
@@ -219,8 +221,8 @@ TEST(Opponent, OffersPassToThePersonAndAnswersIt) {
   ASSERT_TRUE(game.form->ComputerThinking());
   AwaitComputer(game);
   EXPECT_EQ(game.Cues().back(), "Whitewave");
-  ASSERT_EQ(game.form->SideToMove, cvBlack);
-  ASSERT_EQ(LegalMoves(game.form->Board, cvBlack), MoveGrid{});
+  ASSERT_EQ(game.form->Game.SideToMove(), cvBlack);
+  ASSERT_EQ(LegalMoves(game.form->Game.Board(), cvBlack), MoveGrid{});
   EXPECT_TRUE(game.form->Button3->Visible());
   EXPECT_TRUE(game.form->Button3->Enabled());
   EXPECT_FALSE(game.form->ComputerThinking());
@@ -230,17 +232,17 @@ TEST(Opponent, UndoTakesBackThePersonsMoveWithTheReply) {
   GameFixture game;
   ChooseOpponent(game, kComputerWhite);
   game.Start();
-  const Grid start = game.form->Board;
+  const Grid start = game.form->Game.Board();
   game.Square(4, 3);
-  const Grid afterPerson = game.form->Board;
+  const Grid afterPerson = game.form->Game.Board();
   AwaitComputer(game);
-  const std::optional<Square> reply = NewDisc(afterPerson, game.form->Board);
+  const std::optional<Square> reply = NewDisc(afterPerson, game.form->Game.Board());
   ASSERT_TRUE(reply.has_value());
 
   game.Click(game.form->Button6);
   EXPECT_EQ(game.Cues().back(), "m2wave");
-  EXPECT_EQ(game.form->Board, start);
-  EXPECT_EQ(game.form->SideToMove, cvBlack);
+  EXPECT_EQ(game.form->Game.Board(), start);
+  EXPECT_EQ(game.form->Game.SideToMove(), cvBlack);
   EXPECT_FALSE(game.form->Button6->Enabled());
   EXPECT_FALSE(game.form->ComputerThinking());
   EXPECT_EQ(SquareOnScreen(game, {4, 3}), clBoardGreen);
@@ -267,7 +269,7 @@ TEST_P(InterruptedSearch, DropsTheAnswer) {
   GameFixture game;
   ChooseOpponent(game, kComputerWhite);
   game.Start();
-  const Grid start = game.form->Board;
+  const Grid start = game.form->Game.Board();
   game.Square(4, 3);
   ASSERT_TRUE(game.form->ComputerThinking());
 
@@ -282,14 +284,14 @@ INSTANTIATE_TEST_SUITE_P(
     Opponent, InterruptedSearch,
     testing::Values(InterruptCase{"Undo", [](GameFixture& g) { g.Click(g.form->Button6); },
                                   [](GameFixture& g, const Grid& start) {
-                                    EXPECT_EQ(g.form->Board, start);
-                                    EXPECT_EQ(g.form->SideToMove, cvBlack);
+                                    EXPECT_EQ(g.form->Game.Board(), start);
+                                    EXPECT_EQ(g.form->Game.SideToMove(), cvBlack);
                                     EXPECT_EQ(SquareOnScreen(g, {4, 3}), clBoardGreen);
                                   }},
                     InterruptCase{"Start", [](GameFixture& g) { g.Start(); },
                                   [](GameFixture& g, const Grid& start) {
-                                    EXPECT_EQ(g.form->Board, start);
-                                    EXPECT_EQ(g.form->SideToMove, cvBlack);
+                                    EXPECT_EQ(g.form->Game.Board(), start);
+                                    EXPECT_EQ(g.form->Game.SideToMove(), cvBlack);
                                     EXPECT_FALSE(g.form->Button6->Enabled());
                                     EXPECT_EQ(g.Cues().back(), "win1wave");
                                   }},
@@ -309,7 +311,7 @@ TEST(Opponent, APersonOpponentLeavesBothColoursToTheMouse) {
   EXPECT_FALSE(game.form->ComputerThinking());
   EXPECT_EQ(game.backend.RunPosted(*game.form), 0);
   game.Square(3, 3);
-  EXPECT_EQ(game.form->Board(3, 3), cvWhite);
+  EXPECT_EQ(game.form->Game.Board()(3, 3), cvWhite);
   EXPECT_EQ(game.Cues().back(), "Whitewave");
 }
 
@@ -323,7 +325,7 @@ TEST(Opponent, ChoicesFromTheCommandLineShowOnThePanelAndHoldAtStart) {
   EXPECT_EQ(game.form->ChosenOpponent.level, 5);
   EXPECT_EQ(game.form->ChosenOpponent.seed, 9u);
   AwaitComputer(game);
-  EXPECT_EQ(game.form->SideToMove, cvWhite);
+  EXPECT_EQ(game.form->Game.SideToMove(), cvWhite);
 }
 
 namespace {
@@ -411,7 +413,7 @@ namespace {
 std::optional<std::string> PersonsLine(const TForm1& form) {
   if (!form.Image1->Enabled()) return std::nullopt;
   if (form.Button3->Visible()) return "click Button3";
-  const std::optional<Square> move = FirstLegalMove(form.Board, form.SideToMove);
+  const std::optional<Square> move = FirstLegalMove(form.Game.Board(), form.Game.SideToMove());
   if (!move) return std::nullopt;
   return "square " + std::to_string(move->x) + " " + std::to_string(move->y);
 }
@@ -437,7 +439,7 @@ TEST(ScriptedOpponent, PlaysTheSameWholeGameEveryTime) {
   EXPECT_EQ(script::OpponentJson(first.Form()),
             (nlohmann::json{{"kind", "black"}, {"level", 1}, {"seed", 0}}));
   while (const std::optional<std::string> line = PersonsLine(first.Form())) {
-    ASSERT_EQ(first.Form().SideToMove, cvWhite) << *line;
+    ASSERT_EQ(first.Form().Game.SideToMove(), cvWhite) << *line;
     both(*line);
     ASSERT_LT(number, 100) << "the game does not end";
   }

@@ -8,6 +8,7 @@
 #include "gameover/result_layout.h"
 #include "gameover/result_lines.h"
 #include "gameover/rounding.h"
+#include "tests/board_picture.h"
 #include "tests/game_fixture.h"
 #include "tests/game_over_probe.h"
 #include "view/palette.h"
@@ -98,7 +99,7 @@ TEST(ResultLines, TellScoreWinnerAndResult) {
 
 namespace {
 
-// A board of side 768 painted plain green, with the given counts in the captions.
+// A board of side 768 painted plain green, with a position of the given counts in the game.
 class ResultTextOnBoard : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,9 +108,8 @@ class ResultTextOnBoard : public ::testing::Test {
     board().FillRect({0, 0, 768, 768});
   }
   toolkit::TCanvas& board() { return game.form->Image1->Canvas(); }
-  void Draw(const char* black, const char* white, toolkit::TColor colour) {
-    game.form->Panel2->SetCaption(black);
-    game.form->Panel3->SetCaption(white);
+  void Draw(int black, int white, toolkit::TColor colour) {
+    game.form->Game.Seed(BoardWithCounts(black, white), cvBlack);
     board().Brush.SetColor(toolkit::clWhite);
     board().Brush.SetStyle(toolkit::bsClear);
     game.form->DrawResultText(board(), colour);
@@ -122,7 +122,7 @@ class ResultTextOnBoard : public ::testing::Test {
 
 TEST_F(ResultTextOnBoard, LeavesTheTiltedFontInTheTextColour) {
   ASSERT_EQ(game.form->Image1->Height(), 768);
-  Draw("34", "30", toolkit::clYellow);
+  Draw(34, 30, toolkit::clYellow);
   const toolkit::TFont& font = board().Font;
   EXPECT_EQ(font.Height(), 128);
   EXPECT_EQ(font.Handle().Escapement, -200);
@@ -130,7 +130,7 @@ TEST_F(ResultTextOnBoard, LeavesTheTiltedFontInTheTextColour) {
 }
 
 TEST_F(ResultTextOnBoard, WritesShadowedInkOnlyInTheTiltedLinesWithoutABox) {
-  Draw("34", "30", toolkit::clYellow);
+  Draw(34, 30, toolkit::clYellow);
   const toolkit::Bitmap& picture = game.form->Image1->Picture();
   int ink = 0, shadow = 0;
   for (int y = 0; y < 768; ++y) {
@@ -148,7 +148,7 @@ TEST_F(ResultTextOnBoard, WritesShadowedInkOnlyInTheTiltedLinesWithoutABox) {
 }
 
 TEST_F(ResultTextOnBoard, CentresEachLineBeforeTheTilt) {
-  Draw("32", "32", toolkit::clRed);
+  Draw(32, 32, toolkit::clRed);
   // Turned back about the centre, the red ink of each line lies across its centred box.
   const toolkit::Bitmap& picture = game.form->Image1->Picture();
   const double c = 384, sine = std::sin(kResultTilt), cosine = std::cos(kResultTilt);

@@ -25,9 +25,11 @@ class SoundCueTable : public testing::Test {
   // Black holds (1, 1), white (8, 8): neither side can move, so the side to move is offered
   // Pass, and Hint has nothing to mark.
   void LeaveNoMove() {
-    game.form->Board.Fill(cvEmpty);
-    game.form->Board(1, 1) = cvBlack;
-    game.form->Board(8, 8) = cvWhite;
+    Grid board;
+    board.Fill(cvEmpty);
+    board(1, 1) = cvBlack;
+    board(8, 8) = cvWhite;
+    game.form->Game.Seed(board, game.form->Game.SideToMove());
     game.form->Action2Execute();
     game.form->Action3Execute();
   }

@@ -5,6 +5,7 @@
 
 #include "gameover/flower_geometry.h"
 #include "gameover/wreath_geometry.h"
+#include "tests/board_picture.h"
 #include "tests/game_fixture.h"
 #include "tests/game_over_probe.h"
 #include "toolkit/random.h"
@@ -118,9 +119,8 @@ class VictoryOnBoard : public ::testing::Test {
     canvas.Pen.Width = 2;  // as a disc outline leaves it
     game.backend.Audio().Clear();
   }
-  void Finish(const char* black, const char* white) {
-    game.form->Panel2->SetCaption(black);
-    game.form->Panel3->SetCaption(white);
+  void Finish(int black, int white) {
+    game.form->Game.Seed(BoardWithCounts(black, white), cvBlack);
     game.form->Action4Execute();
   }
   toolkit::TColor Pixel(TPoint p) const { return game.BoardPixel(p.X, p.Y); }
@@ -131,7 +131,7 @@ class VictoryOnBoard : public ::testing::Test {
 }  // namespace
 
 TEST_F(VictoryOnBoard, EnglishDrawsTheWreathThenPlaysTheFanfare) {
-  Finish("34", "30");
+  Finish(34, 30);
   EXPECT_EQ(Pixel({427, 735}), 0x10FF10u) << "first right leaf";
   EXPECT_EQ(Pixel({126, 625}), 0x10FF10u) << "first left leaf";
   EXPECT_EQ(Pixel({167, 643}), toolkit::clLime) << "the first stem over the left leaf's base";
@@ -159,13 +159,13 @@ TEST_F(VictoryOnBoard, SizesTheScreenByTheBoardWhenTheWorkAreaHasChanged) {
   game.backend.SetWorkArea({0, 0, 1024, 700});
   game.form->WorkAreaChanged();
   ASSERT_EQ(game.form->ClientHeight(), 700);
-  Finish("34", "30");
+  Finish(34, 30);
   EXPECT_EQ(game.form->Image1->Canvas().Font.Height(), 128);
   EXPECT_EQ(Pixel({427, 735}), 0x10FF10u) << "first right leaf, placed for a side of 768";
 }
 
 TEST_F(VictoryOnBoard, LeafFillsStayInsideTheirLeaves) {
-  Finish("34", "30");
+  Finish(34, 30);
   const toolkit::Bitmap& picture = game.form->Image1->Picture();
   int leafPixels = 0;
   for (int y = 0; y < 768; ++y) {
@@ -182,13 +182,13 @@ TEST_F(VictoryOnBoard, LeafFillsStayInsideTheirLeaves) {
   EXPECT_LT(leafPixels, 30 * 3000);
 }
 
-TEST_F(VictoryOnBoard, OtherColourNamesDrawTheFlowerFromOneRandomNumber) {
-  game.form->RadioGroup1->Items[0] = "black";
+TEST_F(VictoryOnBoard, JapaneseDrawsTheFlowerFromOneRandomNumber) {
+  game.form->InterfaceLanguage = Language::Japanese;
   toolkit::RandSeed(11);
   const int petals = 5 + toolkit::Random(3);
   const int next = toolkit::Random(1000);
   toolkit::RandSeed(11);
-  Finish("32", "32");
+  Finish(32, 32);
   EXPECT_EQ(toolkit::Random(1000), next) << "the flower takes one number";
 
   EXPECT_EQ(Pixel({384, 384}), toolkit::clFuchsia) << "first point, under an empty winner line";
@@ -212,8 +212,7 @@ TEST(VictoryOnASmallBoard, DrawsStemsButNoLeavesWhenTheyWouldShrinkToPoints) {
   toolkit::TCanvas& canvas = game.form->Image1->Canvas();
   canvas.Brush.SetColor(clBoardGreen);
   canvas.FillRect({0, 0, side, side});
-  game.form->Panel2->SetCaption("34");
-  game.form->Panel3->SetCaption("30");
+  game.form->Game.Seed(BoardWithCounts(34, 30), cvBlack);
   game.form->Action4Execute();
 
   int lime = 0, green = 0;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/analysis.h"
 #include "engine/endgame.h"
 #include "engine/engine.h"
 #include "engine/position_text.h"
@@ -18,7 +19,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kandrix-solve [--level N] [--seed S] [--threads N] < positions\n"
+    "usage: kandrix-solve [--level N [--seed S] | --all-moves [--depth D]] [--threads N]\n"
+    "                     < positions\n"
     "\n"
     "Each input line is one position: 64 characters for the squares a1, b1, ... h1, a2, ... h8\n"
     "(X black, O white, - empty), a space, and X or O for the side to move. Each output line\n"
@@ -28,6 +30,11 @@ constexpr const char* kUsage =
     "  --level N    play the move level N (1-5) chooses instead; the line then holds the move,\n"
     "               the nodes and the milliseconds\n"
     "  --seed S     the seed of the level's choices (default 0)\n"
+    "  --all-moves  score every legal move instead: the line holds each move with the final\n"
+    "               disc margin it leads to, best first (f5:=+2 d6:=-4 c4:=-4 ...), then the\n"
+    "               nodes and the milliseconds. A score marked = is exact (20 or fewer empty\n"
+    "               squares); an unmarked one is the heuristic search's estimate\n"
+    "  --depth D    how many plies the estimates look ahead (1-60, default 10)\n"
     "  --threads N  solve N positions at a time (default 1); output stays in input order\n"
     "  --help       show this text\n"
     "\n"
@@ -36,9 +43,12 @@ constexpr const char* kUsage =
 
 constexpr std::size_t kTableBytes = std::size_t{64} << 20;
 constexpr int kMaxThreads = 64;
+constexpr int kMaxDepth = 60;
 
 struct Options {
   std::optional<int> level;
+  bool allMoves = false;
+  int depth = engine::AnalysisLimits{}.depth;
   std::uint64_t seed = 0;
   int threads = 1;
 };
@@ -54,7 +64,8 @@ std::optional<Number> ParseNumber(std::string_view text, Number lowest, Number h
 
 // Reads one option and its value into options; false after saying what is wrong.
 bool ReadOption(std::string_view option, const char* value, Options& options) {
-  const bool known = option == "--level" || option == "--seed" || option == "--threads";
+  const bool known =
+      option == "--level" || option == "--seed" || option == "--threads" || option == "--depth";
   if (!known || !value) {
     std::fprintf(stderr,
                  known ? "kandrix-solve: %s needs a value\n" : "kandrix-solve: unknown option %s\n",
@@ -67,19 +78,19 @@ bool ReadOption(std::string_view option, const char* value, Options& options) {
     options.seed = seed.value_or(0);
     return seed.has_value();
   }
-  const bool level = option == "--level";
-  const auto number = level ? ParseNumber(value, engine::kMinLevel, engine::kMaxLevel)
-                            : ParseNumber(value, 1, kMaxThreads);
+  const bool level = option == "--level", depth = option == "--depth";
+  const int lowest = level ? engine::kMinLevel : 1;
+  const int highest = level ? engine::kMaxLevel : depth ? kMaxDepth : kMaxThreads;
+  const auto number = ParseNumber(value, lowest, highest);
   if (!number) {
     std::fprintf(stderr, "kandrix-solve: bad %s \"%s\", expected %d..%d\n",
-                 std::string(option).c_str(), value, level ? engine::kMinLevel : 1,
-                 level ? engine::kMaxLevel : kMaxThreads);
+                 std::string(option).c_str(), value, lowest, highest);
     return false;
   }
   if (level) {
     options.level = *number;
   } else {
-    options.threads = *number;
+    (depth ? options.depth : options.threads) = *number;
   }
   return true;
 }
@@ -90,10 +101,27 @@ struct Job {
   std::string answer;
 };
 
+// "f5:=+2 d6:=-4 ... nodes": every move with its score, best first, exact ones marked.
+std::string AllMovesAnswer(const engine::Position& position, const Options& options) {
+  engine::AnalysisLimits limits;
+  limits.depth = options.depth;
+  limits.tableBytes = kTableBytes;
+  const std::atomic<bool> never{false};
+  const engine::Analysis analysis = engine::AnalyseMoves(position, limits, never);
+  std::string answer;
+  for (const engine::MoveScore& move : analysis.moves) {
+    answer += engine::SquareName(move.move) + (move.exact ? ":=" : ":") +
+              engine::ScoreText(move.score) + ' ';
+  }
+  return answer + std::to_string(analysis.nodes);
+}
+
 std::string Answer(const engine::Position& position, const Options& options) {
   const auto start = std::chrono::steady_clock::now();
   std::string answer;
-  if (options.level) {
+  if (options.allMoves) {
+    answer = AllMovesAnswer(position, options);
+  } else if (options.level) {
     engine::Searcher searcher(kTableBytes);
     const std::atomic<bool> never{false};
     const int move = searcher.ChooseMove(position, *options.level, options.seed, never);
@@ -135,15 +163,25 @@ void AnswerAll(std::vector<Job>& jobs, const Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
-  for (int i = 1; i < argc; i += 2) {
-    if (std::string_view(argv[i]) == "--help") {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "--help") {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    if (!ReadOption(argv[i], i + 1 < argc ? argv[i + 1] : nullptr, options)) {
+    if (option == "--all-moves") {
+      options.allMoves = true;
+      continue;
+    }
+    if (!ReadOption(option, i + 1 < argc ? argv[i + 1] : nullptr, options)) {
       std::fputs(kUsage, stderr);
       return 2;
     }
+    ++i;
+  }
+  if (options.allMoves && options.level) {
+    std::fputs("kandrix-solve: --all-moves and --level do not go together\n", stderr);
+    return 2;
   }
   // With one thread each line is answered as it is read; with more, the whole input first.
   std::vector<Job> jobs;

@@ -310,8 +310,8 @@ bool ScriptRunner::FinishComputerTurn() {
 nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio) {
   return {{"controls", ControlsJson(form)},
           {"variables", VariablesJson(form)},
-          {"board", GridJson(form.Board)},
-          {"moveMap", GridJson(form.MoveMap)},
+          {"board", GridJson(form.Game.Board())},
+          {"moveMap", GridJson(form.Game.MoveMap())},
           {"cursor", CursorJson(form)},
           {"focus", FocusJson(form)},
           {"cues", CuesJson(audio)},
@@ -339,11 +339,16 @@ nlohmann::json ControlsJson(const TForm1& form) {
 }
 
 nlohmann::json VariablesJson(const TForm1& form) {
-  return {{"SideToMove", form.SideToMove},   {"PassFlag", form.PassFlag},
-          {"UndoSide", form.UndoSide},       {"UndoPassVisible", form.UndoPassVisible},
-          {"CellSize", form.CellSize},       {"MouseX", form.MouseX},
-          {"MouseY", form.MouseY},           {"TextVs", form.TextVs},
-          {"TextVictory", form.TextVictory}, {"TextDraw", form.TextDraw}};
+  return {{"SideToMove", form.Game.SideToMove()},
+          {"PassFlag", form.Game.PassFlag()},
+          {"UndoSide", form.Game.Undoable().side},
+          {"UndoPassVisible", form.Game.Undoable().passOffered},
+          {"CellSize", form.CellSize},
+          {"MouseX", form.MouseX},
+          {"MouseY", form.MouseY},
+          {"TextVs", form.TextVs},
+          {"TextVictory", form.TextVictory},
+          {"TextDraw", form.TextDraw}};
 }
 
 nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio) {

@@ -1,27 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <ranges>
 #include <utility>
+
+#include "ui/key_list.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "Usage: kandrix [OPTION]...\n"
-    "Play Reversi on an 8 x 8 board: two people at one mouse, or one against the computer.\n"
+    "Play Reversi on an 8 x 8 board: two people at one mouse, or one against the\n"
+    "computer at five levels.\n"
     "\n"
     "  --opponent COLOUR  preselect the computer as the opponent playing COLOUR\n"
     "                     (white or black)\n"
-    "  --level N          preselect the computer's strength, 1 (weakest) to 5 (strongest);\n"
-    "                     3 unless given\n"
-    "  --seed N           make the computer's play repeatable (a whole number from 0)\n"
+    "  --level N          preselect the computer's strength, 1 (weakest) to\n"
+    "                     5 (strongest); 3 unless given\n"
+    "  --seed N           make the computer's play repeatable (a whole number\n"
+    "                     from 0)\n"
     "  --speech           speak the game through the desktop's speech service\n"
-    "                     (speech-dispatcher); the S key switches speech on and off\n"
+    "                     (speech-dispatcher)\n"
     "  --high-contrast    draw the board in high contrast, with its coordinates and\n"
     "                     the last move marked\n"
     "  -h, --help         print this help and exit\n"
-    "  --version          print the version and exit\n";
+    "  --version          print the version and exit\n"
+    "\n"
+    "Keys in the game:\n";
+
+// The width --help's lines keep within.
+constexpr std::size_t kHelpWidth = 79;
+
+// Words in lines of at most kHelpWidth columns: the first goes on from column indent, and each
+// further one is indented as far. A word longer than a line stands alone on its line.
+std::string Wrapped(std::string_view words, std::size_t indent) {
+  std::string text;
+  std::size_t column = indent;
+  for (const auto part : std::views::split(words, ' ')) {
+    const std::string_view word(part.begin(), part.end());
+    if (column > indent && column + 1 + word.size() > kHelpWidth) {
+      text += '\n' + std::string(indent, ' ');
+      column = indent;
+    }
+    if (column > indent) {
+      text += ' ';
+      ++column;
+    }
+    text += word;
+    column += word.size();
+  }
+  return text + '\n';
+}
+
+// The keys in two columns: the keys, and what they do.
+std::string KeysText() {
+  const std::vector<KeyListEntry> keys = KeyList();
+  std::size_t keysWidth = 0;
+  for (const KeyListEntry& entry : keys) keysWidth = std::max(keysWidth, entry.keys.size());
+  const std::size_t indent = 2 + keysWidth + 2;
+  std::string text;
+  for (const KeyListEntry& entry : keys) {
+    text += "  " + entry.keys + std::string(indent - 2 - entry.keys.size(), ' ') +
+            Wrapped(entry.does, indent);
+  }
+  return text;
+}
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -118,7 +164,7 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 }  // namespace
 
-std::string UsageText() { return std::string(kUsage); }
+std::string UsageText() { return std::string(kUsage) + KeysText(); }
 
 CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view version) {
   OpponentChoice choice;

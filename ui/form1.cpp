@@ -2,9 +2,11 @@
 #include "ui/form1.h"
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ui/description_check.h"
@@ -114,7 +116,11 @@ void Describe(TControl& control, const ControlDescription& d, const WindowDescri
 }  // namespace
 
 TForm1::TForm1(Backend& backend)
-    : TForm(backend, "Form1"), Computer(std::make_unique<ComputerPlayer>(backend)) {
+    : TForm(backend, "Form1"),
+      Computer(std::make_unique<ComputerPlayer>(
+          [&backend](std::function<void()> task, ComputerPlayer::Clock::time_point runAt) {
+            backend.Post(std::move(task), runAt);
+          })) {
   CreateControls();
   FormCreate();
 }
@@ -179,13 +185,7 @@ void TForm1::DescribeControls() {
 
 // The game's state as the members' initial values give it; FormCreate sets the rest.
 void TForm1::ForgetGame() {
-  Board = {};
-  UndoBoard = {};
-  MoveMap = {};
-  SideToMove = cvBlack;
-  PassFlag = 0;
-  UndoSide = cvBlack;
-  UndoPassVisible = false;
+  Game = {};
   MouseX = 0;
   MouseY = 0;
   CellSize = 0;

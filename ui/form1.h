@@ -7,16 +7,21 @@
 
 #include "game/board.h"
 #include "game/computer_player.h"
+#include "game/game.h"
 #include "game/opponent.h"
+#include "gameover/result_text.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/keys.h"
+#include "view/board_painter.h"
 #include "view/palette.h"
 
-// The game's one window. Each room of the game defines its own methods in its own folder:
-// game/ the course of a game, view/ the board and status pictures, sound/ the cues,
-// gameover/ the result screen, ui/ creation, start-up, layout and language.
+// The language the interface speaks: English until the switch, Japanese after it.
+enum class Language { English, Japanese };
+
+// The game's one window: the glue between its controls and the game model. Each handler asks
+// game::Game, then has view/ paint, sound/ play and gameover/ draw what changed.
 class TForm1 : public toolkit::TForm {
  public:
   explicit TForm1(toolkit::Backend& backend);
@@ -47,20 +52,15 @@ class TForm1 : public toolkit::TForm {
   toolkit::TRadioGroup* OpponentGroup = nullptr;  // a person, or the computer with its colour
   toolkit::TRadioGroup* LevelGroup = nullptr;     // the computer's level, 1 to 5
 
-  // Game state: one game per window.
-  Grid Board;
-  Grid UndoBoard;
-  MoveGrid MoveMap;
-  Disc SideToMove = cvBlack;
-  std::int32_t PassFlag = 0;
-  Disc UndoSide = cvBlack;
-  bool UndoPassVisible = false;
+  // The game: one per window.
+  game::Game Game;
   std::int32_t MouseX = 0;
   std::int32_t MouseY = 0;
   std::int32_t CellSize = 0;  // side of a square in pixels; 0 until the first Start
   std::string TextVs;
   std::string TextVictory;
   std::string TextDraw;
+  Language InterfaceLanguage = Language::English;
   // The opponent of the game on: taken from the settings at every Start, with the seed that
   // makes the computer's play repeatable.
   OpponentChoice ChosenOpponent;
@@ -78,7 +78,7 @@ class TForm1 : public toolkit::TForm {
   void Button1Click();  // End
   void Button2Click();  // Start
 
-  // The course of a game (game/flow.cpp).
+  // The course of a game (ui/flow.cpp).
   void Action1Execute();  // new game
   void Image1MouseMove(int x, int y);
   void Image1Click();
@@ -90,21 +90,19 @@ class TForm1 : public toolkit::TForm {
   void Button6Click();      // Undo
   void FlipFrom(int x, int y, Disc side);
 
-  // The computer opponent (game/computer_turn.cpp).
+  // The computer opponent (ui/computer_turn.cpp).
   void PreselectOpponent(const OpponentChoice& choice);
   bool ComputerPlays(Disc side) const;
   // While the computer searches or its move waits for its turn; the board, Pass and Hint do
   // nothing meanwhile.
   bool ComputerThinking() const { return Computer->Busy(); }
 
-  // Board painter (view/board_painter.cpp).
+  // Board painter, status displays, handicap preview and the cursor (ui/board_view.cpp).
   int CellLeft(int column) const;
   int CellTop(int row) const;
   toolkit::TPoint CellCentre(int column, int row) const;  // on the board image
   void SetCanvasColours(toolkit::TImage& image, toolkit::TColor pen, toolkit::TColor brush);
   void DrawCell(int x, int y, DrawKind kind);
-
-  // Status displays and handicap preview (view/status.cpp, view/handicap_preview.cpp).
   void Action2Execute();  // status refresh
   void RadioGroup2Click();
   void RadioGroup3Click();
@@ -114,8 +112,7 @@ class TForm1 : public toolkit::TForm {
   void MoveCursor(int dx, int dy);
   void PlayCursorSquare();
 
-  // The cursor's picture (view/board_cursor.cpp): shown on its square while it is called up
-  // and the board takes moves.
+  // The cursor's picture: shown on its square while it is called up and the board takes moves.
   void CreateBoardCursor();
   void DescribeBoardCursor();  // the bars as they are made
   void PlaceBoardCursor();
@@ -126,11 +123,11 @@ class TForm1 : public toolkit::TForm {
   void FormResize();  // keeps Start, End and the side-to-move disc in the window
   void Button4Click();
 
-  // Sound cues (sound/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC.
+  // Sound cues (ui/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC.
   void PlayCue(const char* name, unsigned mode);
   void PlayDiscCue(Disc side);
 
-  // Game-over screen (gameover/result_text.cpp, gameover/victory.cpp).
+  // Game-over screen (ui/game_over.cpp).
   void Action4Execute();
   void DrawResultText(toolkit::TCanvas& canvas, toolkit::TColor colour);
   void DrawWreath(toolkit::TCanvas& canvas, int size);
@@ -146,12 +143,9 @@ class TForm1 : public toolkit::TForm {
   void CreateControls();
   void DescribeControls();  // every property the window's description gives
   void ForgetGame();
-  void DrawDisc(int left, int top, int right, int bottom);
-  void DrawFrame(int left, int top, int right, int bottom);
-  void DrawSideIndicator();
+  view::BoardGeometry Geometry() const;
   void DrawHandicapPreview();
-  void DrawPreviewBoard();
-  void DrawPreviewDisc(int i, int j, toolkit::TColor colour);
+  gameover::ResultOnBoard Result() const;
 
   std::unique_ptr<ComputerPlayer> Computer;
 };

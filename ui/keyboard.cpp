@@ -1,51 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's keys. Each stands in for the mouse on a control, through the same events, so a key
 // does exactly what the control would do and nothing where the control would do nothing.
+// The keys and what each asks are listed in ui/key_table.h.
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 #include "ui/form1.h"
+#include "ui/key_table.h"
 
-using toolkit::ssCtrl;
-using toolkit::ssNone;
 using toolkit::TKey;
 
 namespace {
 
-enum class KeyCommand { MoveCursor, Play, Hint, Pass, Undo, Start, End };
-
-struct KeyBinding {
-  std::string_view key;
-  unsigned shift = ssNone;
-  KeyCommand command;
-  int dx = 0, dy = 0;  // the cursor's step
-};
-
-// clang-format off
-constexpr std::array<KeyBinding, 15> kKeyBindings{{
-    {.key = "Left",         .command = KeyCommand::MoveCursor, .dx = -1},
-    {.key = "Right",        .command = KeyCommand::MoveCursor, .dx = 1},
-    {.key = "Up",           .command = KeyCommand::MoveCursor, .dy = -1},
-    {.key = "Down",         .command = KeyCommand::MoveCursor, .dy = 1},
-    {.key = "Return",       .command = KeyCommand::Play},
-    {.key = "Keypad Enter", .command = KeyCommand::Play},
-    {.key = "Space",        .command = KeyCommand::Play},
-    {.key = "H",            .command = KeyCommand::Hint},
-    {.key = "P",            .command = KeyCommand::Pass},
-    {.key = "U",            .command = KeyCommand::Undo},
-    {.key = "Z",            .shift = ssCtrl, .command = KeyCommand::Undo},
-    {.key = "N",            .command = KeyCommand::Start},
-    {.key = "F2",           .command = KeyCommand::Start},
-    {.key = "Escape",       .command = KeyCommand::End},
-    {.key = "Q",            .shift = ssCtrl, .command = KeyCommand::End},
-}};
-// clang-format on
-
-const KeyBinding* BindingOf(const TKey& key) {
+const KeyRow* BindingOf(const TKey& key) {
   const auto found = std::ranges::find_if(
-      kKeyBindings, [&key](const KeyBinding& b) { return key.Is(b.key, b.shift); });
-  return found == kKeyBindings.end() ? nullptr : &*found;
+      kKeyTable, [&key](const KeyRow& row) { return key.Is(row.key, row.shift); });
+  return found == std::ranges::end(kKeyTable) ? nullptr : &*found;
 }
 
 }  // namespace
@@ -54,8 +23,8 @@ const KeyBinding* BindingOf(const TKey& key) {
 // and Space belong to the focused control, and Return is Start on the settings panel. A key held
 // down repeats only the cursor's moves.
 bool TForm1::FormKeyDown(const TKey& key) {
-  const KeyBinding* binding = BindingOf(key);
-  if (!binding) return false;
+  const KeyRow* binding = BindingOf(key);
+  if (!binding || binding->command == KeyCommand::MoveFocus) return false;
   const bool onBoard = Image1->TakesInput();
   if (binding->command == KeyCommand::MoveCursor) {
     if (onBoard) MoveCursor(binding->dx, binding->dy);
@@ -86,6 +55,7 @@ bool TForm1::FormKeyDown(const TKey& key) {
       return PressWithKey(*Button2);
     case KeyCommand::End:
       return PressWithKey(*Button1);
+    case KeyCommand::MoveFocus:
     case KeyCommand::MoveCursor:
       break;
   }

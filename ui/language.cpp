@@ -21,6 +21,7 @@ void TForm1::Button4Click() {
   TextVs = "対";
   TextVictory = "優勝";
   TextDraw = "引分";
+  InterfaceLanguage = Language::Japanese;
   Button4->SetEnabled(false);
   Button4->Hide();
   Button6->SetCaption("取消");

@@ -31,7 +31,8 @@ void TForm1::FormCreate() {
   Button5->Hide();
   Button6->SetEnabled(false);
   Button6->Hide();
-  PassFlag = 0;
+  Game.ClearPassFlag();
+  InterfaceLanguage = Language::English;
   TextVs = " vs ";
   TextVictory = "Victory";
   TextDraw = "Draw";
@@ -70,7 +71,7 @@ void TForm1::Button2Click() {
   Button3->Hide();
   Button6->SetEnabled(false);
   Button6->Show();
-  PassFlag = 0;
+  Game.ClearPassFlag();
   Action5Execute();
   PlaceBoardCursor();  // on its square of the new board, if the keyboard has called it up
   LetComputerMove();

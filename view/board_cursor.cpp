@@ -2,9 +2,11 @@
 // The keyboard's cursor: a yellow frame just inside the grid lines of its square, made of four
 // bars over the board image. The bars are disabled, so the pointer passes through them to the
 // board, and moving them repaints only the squares they leave and reach.
+#include "view/board_cursor.h"
+
 #include <algorithm>
 
-#include "ui/form1.h"
+namespace view {
 
 namespace {
 
@@ -13,16 +15,17 @@ constexpr const char* kEdgeNames[] = {"CursorTop", "CursorBottom", "CursorLeft",
 
 }  // namespace
 
-void TForm1::CreateBoardCursor() {
-  for (std::size_t i = 0; i < CursorEdges.size(); ++i) {
-    CursorEdges[i] = Image1->Add<toolkit::TPanel>(kEdgeNames[i]);
+CursorEdges CreateCursorEdges(toolkit::TImage& board) {
+  CursorEdges edges{};
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    edges[i] = board.Add<toolkit::TPanel>(kEdgeNames[i]);
   }
-  DescribeBoardCursor();
+  DescribeCursorEdges(edges);
+  return edges;
 }
 
-// The bars as they are made: flat, yellow, disabled, hidden and not yet placed.
-void TForm1::DescribeBoardCursor() {
-  for (toolkit::TPanel* edge : CursorEdges) {
+void DescribeCursorEdges(const CursorEdges& edges) {
+  for (toolkit::TPanel* edge : edges) {
     edge->BevelOuter = toolkit::bvNone;
     edge->SetColor(kCursorColour);
     edge->SetEnabled(false);
@@ -33,17 +36,18 @@ void TForm1::DescribeBoardCursor() {
 
 // The frame keeps clear of the square's outline (as wide as its pen) and of its disc, which
 // starts a tenth of the square in.
-void TForm1::PlaceBoardCursor() {
-  const bool shown = CursorShown && CellSize > 0 && Image1->Enabled();
-  const int inset = std::max(CellSize / 40, 2);
-  const int bar = std::max(CellSize / 20, 1);
-  const int left = CellLeft(CursorX) + inset, top = CellTop(CursorY) + inset;
-  const int side = std::max(CellSize - 2 * inset, 2 * bar);
-  CursorEdges[0]->SetBounds(left, top, side, bar);
-  CursorEdges[1]->SetBounds(left, top + side - bar, side, bar);
-  CursorEdges[2]->SetBounds(left, top + bar, bar, side - 2 * bar);
-  CursorEdges[3]->SetBounds(left + side - bar, top + bar, bar, side - 2 * bar);
-  for (toolkit::TPanel* edge : CursorEdges) edge->SetVisible(shown);
+void PlaceCursorEdges(const CursorEdges& edges, const BoardGeometry& board, Square square,
+                      bool shown) {
+  const int cellSize = board.cellSize;
+  const int inset = std::max(cellSize / 40, 2);
+  const int bar = std::max(cellSize / 20, 1);
+  const int left = board.CellLeft(square.x) + inset, top = board.CellTop(square.y) + inset;
+  const int side = std::max(cellSize - 2 * inset, 2 * bar);
+  edges[0]->SetBounds(left, top, side, bar);
+  edges[1]->SetBounds(left, top + side - bar, side, bar);
+  edges[2]->SetBounds(left, top + bar, bar, side - 2 * bar);
+  edges[3]->SetBounds(left + side - bar, top + bar, bar, side - 2 * bar);
+  for (toolkit::TPanel* edge : edges) edge->SetVisible(shown);
 }
 
-bool TForm1::BoardCursorVisible() const { return CursorEdges[0]->Visible(); }
+}  // namespace view

@@ -1,28 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/status.h"
+
 #include <string>
 
-#include "game/rules.h"
-#include "ui/form1.h"
+#include "view/board_painter.h"
 #include "view/palette.h"
 
-using toolkit::clBlack;
+namespace view {
 
-// Refreshes the side-to-move disc and the two disc counts, which live only in the captions.
-void TForm1::Action2Execute() {
-  DrawSideIndicator();
-  const DiscCounts counts = CountDiscs(Board);
-  Panel2->Font.SetColor(clBlack);
-  Panel2->SetCaption(std::to_string(counts.black));
-  Panel3->Font.SetColor(clWhiteDisc);
-  Panel3->SetCaption(std::to_string(counts.white));
+// The disc has a green rim: the picture's edge is painted first and the disc keeps clear of it.
+void DrawSideIndicator(toolkit::TImage& image, Disc side) {
+  toolkit::TCanvas& canvas = image.Canvas();
+  SetCanvasColours(canvas, clBoardGreen, clBoardGreen);
+  canvas.Rectangle(0, 0, image.Width(), image.Height());
+  if (side == cvBlack) SetCanvasColours(canvas, toolkit::clBlack, toolkit::clBlack);
+  if (side == cvWhite) SetCanvasColours(canvas, clWhiteDisc, clWhiteDisc);
+  canvas.Ellipse(5, 5, image.Width() - 5, image.Height() - 5);
 }
 
-// A disc in the colour of the side to move, with a green rim; plain green for any other value.
-void TForm1::DrawSideIndicator() {
-  toolkit::TCanvas& canvas = Image3->Canvas();
-  SetCanvasColours(*Image3, clBoardGreen, clBoardGreen);
-  canvas.Rectangle(0, 0, Image3->Width(), Image3->Height());
-  if (SideToMove == cvBlack) SetCanvasColours(*Image3, clBlack, clBlack);
-  if (SideToMove == cvWhite) SetCanvasColours(*Image3, clWhiteDisc, clWhiteDisc);
-  canvas.Ellipse(5, 5, Image3->Width() - 5, Image3->Height() - 5);
+void ShowCount(toolkit::TPanel& panel, int count, toolkit::TColor colour) {
+  panel.Font.SetColor(colour);
+  panel.SetCaption(std::to_string(count));
 }
+
+}  // namespace view

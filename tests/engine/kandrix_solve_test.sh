@@ -34,6 +34,24 @@ done
 level=$(printf '%s\n' "$x62"'O- X' | "$solve" --level 3) || fail "exit status of --level"
 echo "$level" | grep -Eq '^h8 [0-9]+ [0-9]+$' || fail "--level answer: $level"
 
+# Every move scored: exact (marked =) near the end, an estimate from the start. White has
+# no move, so passing is all it can do; a finished game has no move to score.
+moves=$(printf '%s\n' "$x62"'O- X' "$x62"'O- O' "$x32$o32"' X' \
+  '---------------------------OX------XO--------------------------- X' |
+  "$solve" --all-moves --depth 3) || fail "exit status of --all-moves"
+echo "$moves" | sed -n 1,3p | grep -Eqv '^(.* )?[0-9]+ [0-9]+$' && fail "nodes and ms: $moves"
+[ "$(echo "$moves" | sed -n 1,2p | sed -E 's/ [0-9]+ [0-9]+$//')" = 'h8:=+64
+pass:=-64' ] || fail "exact moves: $moves"
+echo "$moves" | sed -n 3p | grep -Eq '^[0-9]+ [0-9]+$' || fail "a finished game: $moves"
+echo "$moves" | sed -n 4p | grep -Eq '^(([cdef][3456]):[-+]?[0-9]+ ){4}[0-9]+ [0-9]+$' ||
+  fail "estimated moves: $moves"
+printf '%s\n%s\n' "$x62"'O- X' "$x62"'O-- X' | "$solve" --all-moves >out.txt 2>err.txt
+status=$?
+[ $status -eq 1 ] && [ "$(cut -d' ' -f1 out.txt)" = "h8:=+64" ] && grep -q 'line 2:' err.txt ||
+  fail "--all-moves on a malformed line: status $status, $(cat out.txt err.txt)"
+"$solve" --all-moves --level 3 </dev/null 2>/dev/null && fail "--all-moves with --level accepted"
+"$solve" --all-moves --depth 0 </dev/null 2>/dev/null && fail "--depth 0 accepted"
+
 # The second line is too short: the first is answered, the run stops at line 2 with status 1.
 printf '%s\n%s\n%s\n' "$x62"'O- X' "$x62"'O X' "$x62"'O- X' | "$solve" >out.txt 2>err.txt
 status=$?
@@ -45,6 +63,7 @@ printf '%s\n' "$x62"'O- Z' | "$solve" 2>err.txt >/dev/null && fail "side Z accep
 grep -q 'line 1:.*X or O' err.txt || fail "bad side not named: $(cat err.txt)"
 
 "$solve" --help | grep -q -- '--threads' || fail "--help"
+"$solve" --help | grep -q -- '--all-moves' || fail "--help without --all-moves"
 "$solve" --level 6 </dev/null 2>/dev/null && fail "--level 6 accepted"
 
 [ $failures -eq 0 ] && echo "all passed"

@@ -10,6 +10,7 @@
 #include "engine/evaluation.h"
 #include "engine/position_text.h"
 #include "engine/search.h"
+#include "tests/engine/evaluation_minimax.h"
 #include "tests/engine/random_positions.h"
 #include "tests/engine/reference_search.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using engine::Position;
 using random_positions::RandomGamePosition;
+using reference_search::EvaluationMinimax;
 
 constexpr std::size_t kTableBytes = std::size_t{1} << 20;
 const std::atomic<bool> kNeverStop{false};
@@ -88,24 +90,6 @@ TEST(Solver, WindowsGiveExactScoresOrSoundBounds) {
       }
     }
   }
-}
-
-// The evaluation's negamax to a fixed depth, as the heuristic search defines it: a pass costs
-// no depth, a finished game scores its result.
-int EvaluationMinimax(const Position& position, int depth) {
-  engine::Bitboard moves = engine::LegalMoves(position);
-  if (!moves) {
-    const Position passed = engine::AfterPass(position);
-    if (!engine::LegalMoves(passed)) return engine::TerminalScore(position);
-    return -EvaluationMinimax(passed, depth);
-  }
-  if (depth == 0) return engine::Evaluate(position);
-  int best = -engine::kScoreBound;
-  while (moves) {
-    best = std::max(
-        best, -EvaluationMinimax(engine::AfterMove(position, engine::PopSquare(moves)), depth - 1));
-  }
-  return best;
 }
 
 // Principal-variation windows, the table and move ordering prune the tree but never change the

@@ -33,7 +33,7 @@ std::optional<Broken> Fault(const std::string& what, Heard heard, const std::str
 }
 
 bool Unchanged(const Observation& before, const TForm1& form) {
-  return form.Board == before.board && form.SideToMove == before.side;
+  return form.Game.Board() == before.board && form.Game.SideToMove() == before.side;
 }
 
 bool GameOver(const TForm1& form) { return form.CellSize > 0 && !form.Image1->Enabled(); }
@@ -60,9 +60,10 @@ Grid FreshBoard(const TForm1& form) {
 std::optional<Broken> CheckStart(Heard heard, const TForm1& form) {
   if (heard.size() != 1 || !Is(heard[0], "win1wave", toolkit::SND_ASYNC))
     return Fault("start", heard, "Start sounds once, asynchronously");
-  if (form.Board != FreshBoard(form) || form.SideToMove != form.RadioGroup1->ItemIndex)
+  if (form.Game.Board() != FreshBoard(form) ||
+      form.Game.SideToMove() != form.RadioGroup1->ItemIndex)
     return Fault("start", heard,
-                 "the new game is not set up from the settings:" + BoardText(form.Board));
+                 "the new game is not set up from the settings:" + BoardText(form.Game.Board()));
   if (form.Panel4->Visible() || !form.Image1->Enabled() || form.Button6->Enabled() ||
       form.Button3->Visible())
     return Fault("start", heard, "settings, board, Undo or Pass in the wrong state");
@@ -86,17 +87,18 @@ std::optional<Broken> CheckMove(const Observation& before, Heard heard, const TF
   const char* own = before.side == cvBlack ? "Blackwave" : "Whitewave";
   if (!before.playing || !Is(heard[0], own, toolkit::SND_ASYNC))
     return Fault("move", heard, "a placement cue not of the side to move, or outside a game");
-  const std::optional<Square> placed = PlacedSquare(before.board, form.Board);
+  const std::optional<Square> placed = PlacedSquare(before.board, form.Game.Board());
   if (!placed || Captured(before.board, placed->x, placed->y, before.side).empty() ||
-      form.Board != Played(before.board, placed->x, placed->y, before.side))
+      form.Game.Board() != Played(before.board, placed->x, placed->y, before.side))
     return Fault("move", heard,
                  "the board did not change by one legal move:" + BoardText(before.board) +
-                     "\nbecame" + BoardText(form.Board));
+                     "\nbecame" + BoardText(form.Game.Board()));
   // The computer's reply keeps the snapshot of the move it answers, and Undo as it was.
   const bool computers = form.ComputerPlays(before.side);
-  const bool snapshot = computers
-                            ? form.UndoBoard == before.undoBoard && form.UndoSide == before.undoSide
-                            : form.UndoBoard == before.board && form.UndoSide == before.side;
+  const bool snapshot = computers ? form.Game.Undoable().board == before.undoBoard &&
+                                        form.Game.Undoable().side == before.undoSide
+                                  : form.Game.Undoable().board == before.board &&
+                                        form.Game.Undoable().side == before.side;
   if (!snapshot)
     return Fault("undo snapshot", heard,
                  computers ? "the computer's reply changed the snapshot"
@@ -104,15 +106,16 @@ std::optional<Broken> CheckMove(const Observation& before, Heard heard, const TF
   if (auto broken = CheckEnding(heard, form, 1)) return broken;
   const bool undoOffered = computers ? before.undoOffered : true;
   if (!GameOver(form) &&
-      (form.SideToMove != Opponent(before.side) || form.Button6->Enabled() != undoOffered))
+      (form.Game.SideToMove() != Opponent(before.side) || form.Button6->Enabled() != undoOffered))
     return Fault("move", heard, "the turn did not pass on, or Undo is not offered as it should");
   return std::nullopt;
 }
 
 std::optional<Broken> CheckPass(const Observation& before, Heard heard, const TForm1& form) {
-  if (form.Board != before.board) return Fault("pass", heard, "Pass changed the board");
+  if (form.Game.Board() != before.board) return Fault("pass", heard, "Pass changed the board");
   if (auto broken = CheckEnding(heard, form, 1)) return broken;
-  if (!GameOver(form) && (form.SideToMove != Opponent(before.side) || form.Button3->Visible()))
+  if (!GameOver(form) &&
+      (form.Game.SideToMove() != Opponent(before.side) || form.Button3->Visible()))
     return Fault("pass", heard, "the turn did not pass on, or Pass is still offered");
   return std::nullopt;
 }
@@ -134,12 +137,12 @@ std::optional<Broken> CheckHint(const Observation& before, Heard heard, const TF
 std::optional<Broken> CheckUndo(const Observation& before, Heard heard, const TForm1& form) {
   if (heard.size() != 1 || !before.playing)
     return Fault("undo", heard, "Undo sounded outside a game or with other cues");
-  if (form.Board != before.undoBoard || form.SideToMove != before.undoSide)
+  if (form.Game.Board() != before.undoBoard || form.Game.SideToMove() != before.undoSide)
     return Fault("undo", heard,
                  "the board or side is not the snapshot's:" + BoardText(before.undoBoard) +
-                     "\nbut" + BoardText(form.Board));
+                     "\nbut" + BoardText(form.Game.Board()));
   if (form.Button6->Enabled()) return Fault("undo", heard, "Undo is still enabled");
-  if (form.ComputerPlays(form.SideToMove) || form.ComputerThinking())
+  if (form.ComputerPlays(form.Game.SideToMove()) || form.ComputerThinking())
     return Fault("undo", heard, "Undo left the computer to move, not the person");
   return std::nullopt;
 }
@@ -154,7 +157,7 @@ std::optional<Broken> CheckSilence(const Observation& before, const TForm1& form
   if (!Unchanged(before, form))
     return Broken{"silent change",
                   "the board or side changed without a cue:" + BoardText(before.board) +
-                      "\nbecame" + BoardText(form.Board)};
+                      "\nbecame" + BoardText(form.Game.Board())};
   if (form.Closed()) return Broken{"silent change", "the window closed without a cue"};
   if (before.playing && GameOver(form))
     return Broken{"silent change", "the game ended without a cue"};

@@ -46,7 +46,7 @@ bool InWindow(const TForm1& form, const toolkit::TControl& control) {
 std::vector<Square> LegalSquares(const TForm1& form) {
   std::vector<Square> moves;
   ForEachSquare([&](int x, int y) {
-    if (form.MoveMap(x, y)) moves.push_back({x, y});
+    if (form.Game.MoveMap()(x, y)) moves.push_back({x, y});
   });
   return moves;
 }

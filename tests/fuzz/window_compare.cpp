@@ -72,10 +72,13 @@ void CompareControls(const TControl& a, const TControl& b, Comparison& c) {
 }
 
 void CompareGames(const TForm1& a, const TForm1& b, Comparison& c) {
-  c.Same("board", std::tie(a.Board, a.UndoBoard, a.MoveMap),
-         std::tie(b.Board, b.UndoBoard, b.MoveMap));
-  c.Same("turn", std::tuple{a.SideToMove, a.PassFlag, a.UndoSide, a.UndoPassVisible},
-         std::tuple{b.SideToMove, b.PassFlag, b.UndoSide, b.UndoPassVisible});
+  c.Same("board", std::tie(a.Game.Board(), a.Game.Undoable().board, a.Game.MoveMap()),
+         std::tie(b.Game.Board(), b.Game.Undoable().board, b.Game.MoveMap()));
+  c.Same("turn",
+         std::tuple{a.Game.SideToMove(), a.Game.PassFlag(), a.Game.Undoable().side,
+                    a.Game.Undoable().passOffered},
+         std::tuple{b.Game.SideToMove(), b.Game.PassFlag(), b.Game.Undoable().side,
+                    b.Game.Undoable().passOffered});
   c.Same("pointer and cell size", std::tuple{a.MouseX, a.MouseY, a.CellSize},
          std::tuple{b.MouseX, b.MouseY, b.CellSize});
   c.Same("words", std::tie(a.TextVs, a.TextVictory, a.TextDraw),

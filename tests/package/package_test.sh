@@ -1,15 +1,19 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a player gets it: cpack builds it from the build folder, its control
-# fields name what the program needs and who maintains it, it holds the program, desktop entry,
-# icons, AppStream data, manual page and documents and nothing else, lintian finds no error or
-# warning in it, both metadata files validate, and the unpacked program opens its window on a
-# virtual X display and closes when asked.
-#   package_test.sh BUILD_DIR APP_ID VERSION
+# fields name what the program needs and who maintains it, it holds the files it must carry and
+# nothing else, lintian finds no error or warning in it, both metadata files validate, the
+# unpacked program prints its version and help, its help and manual page list the same keys,
+# and it opens its window on a virtual X display and closes when asked. A package that would
+# lack one of its files is not made.
+#   package_test.sh BUILD_DIR APP_ID VERSION CHECK_SCRIPT FILE...
+# FILE... are the files the package must carry, below /usr; CHECK_SCRIPT is cpack's check of them.
 set -u
 BUILD=$1
 APP_ID=$2
 VERSION=$3
+CHECK_SCRIPT=$4
+shift 4
 
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../e2e/xvfb_session.sh"
@@ -39,25 +43,27 @@ for package in libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-16 fonts-ipafo
   grep -qx "$package" "$WORK/depends" || fail "Depends lacks $package: $(field Depends)"
 done
 
-# --- The files, all under /usr.
+# --- The files: exactly those it must carry, all under /usr.
 sizes="16 32 48 64 128 256"
-{
-  echo ./usr/games/kandrix
-  echo "./usr/share/applications/$APP_ID.desktop"
-  echo ./usr/share/doc/kandrix/changelog.gz
-  echo ./usr/share/doc/kandrix/copyright
-  echo ./usr/share/doc/kandrix/screenshots/game-over.png
-  echo ./usr/share/doc/kandrix/screenshots/game.png
-  echo ./usr/share/man/man6/kandrix.6.gz
-  for size in $sizes; do echo "./usr/share/icons/hicolor/${size}x$size/apps/$APP_ID.png"; done
-  echo "./usr/share/metainfo/$APP_ID.metainfo.xml"
-} | sort >"$WORK/expected"
+for file in "$@"; do echo "./usr/$file"; done | sort >"$WORK/expected"
 dpkg-deb --fsys-tarfile "$DEB" | tar -t | grep -v '/$' | sort >"$WORK/files"
 diff -u "$WORK/expected" "$WORK/files" >&2 || fail "the package holds other files than expected"
 
 ROOT=$WORK/root
 dpkg-deb -x "$DEB" "$ROOT" || fail "dpkg-deb -x failed"
 [ -x "$ROOT/usr/games/kandrix" ] || fail "usr/games/kandrix is not executable"
+
+# --- The unpacked program answers --version and --help, and its help and its manual page list
+# the same keys.
+version=$("$ROOT/usr/games/kandrix" --version) || fail "--version failed"
+[ "$version" = "kandrix $VERSION" ] || fail "--version prints '$version'"
+"$ROOT/usr/games/kandrix" --help >"$WORK/help" || fail "--help failed"
+sed -n '/^Keys in the game:$/,$p' "$WORK/help" | sed -n 's/^  \([^ ].*\)/\1/p' |
+  sed 's/  .*//' >"$WORK/help-keys"
+gzip -dc "$ROOT/usr/share/man/man6/kandrix.6.gz" | sed -n '/^\.SH KEYS$/,/^\.SH [^K]/p' |
+  sed -n 's/^\.B //p' | sed 's/\\-/-/g' >"$WORK/man-keys"
+grep -qx 'U, Ctrl+Z' "$WORK/help-keys" || fail "--help lists no keys: $(cat "$WORK/help")"
+diff -u "$WORK/help-keys" "$WORK/man-keys" >&2 || fail "--help and the manual page list other keys"
 
 # --- Debian's own checks: no error and no warning, with no tag overridden.
 timeout 240 lintian --fail-on error,warning --no-tag-display-limit "$DEB" >"$WORK/lintian" 2>&1 ||
@@ -107,8 +113,22 @@ for element in "<project_license>GPL-3.0-or-later</project_license>" \
 done
 # Each screenshot it shows is one of the README's pictures, which the package carries.
 shots=$(grep -o 'docs/[^<]*\.png</image>' "$METAINFO" | sed 's|docs/||; s|</image>||')
-[ "$(echo "$shots" | sort)" = "$(printf 'game-over.png\ngame.png')" ] ||
+[ "$(echo "$shots" | sort)" = "$(printf 'computer-game.png\ngame-over.png\ngame.png')" ] ||
   fail "the AppStream screenshots are '$shots'"
+
+# --- A package that would lack one of its files is not made, and cpack names the file: here the
+# 48 x 48 icon, taken away once the files are staged and before they are checked.
+ICON48=/usr/share/icons/hicolor/48x48/apps/$APP_ID.png
+cat >"$WORK/lose_icon.cmake" <<EOF
+file(REMOVE \${CPACK_TEMPORARY_DIRECTORY}$ICON48)
+include($CHECK_SCRIPT)
+EOF
+timeout 300 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/incomplete" \
+  -D "CPACK_PRE_BUILD_SCRIPTS=$WORK/lose_icon.cmake" >"$WORK/incomplete.log" 2>&1 &&
+  fail "cpack made a package without $ICON48"
+grep -qF "$ICON48" "$WORK/incomplete.log" ||
+  fail "cpack does not name $ICON48: $(cat "$WORK/incomplete.log")"
+[ -z "$(find "$WORK/incomplete" -name '*.deb')" ] || fail "cpack left a package without $ICON48"
 
 # --- The unpacked program opens its window, of the class the desktop entry names.
 start_xvfb

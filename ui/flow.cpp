@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The course of a game: each handler asks the game model, then tells the board picture, the
+// status displays and the sounds what changed.
 #include <optional>
 
 #include "game/rules.h"
@@ -29,13 +31,15 @@ std::optional<Square> SquareAt(int mouseX, int mouseY, int imageWidth, int image
 // New game: a bare green board with the starting discs and the handicap, painted square by
 // square.
 void TForm1::Action1Execute() {
-  SideToMove = Disc(RadioGroup1->ItemIndex);
+  const Disc firstMover = Disc(RadioGroup1->ItemIndex);
   SetCanvasColours(*Image1, clBoardGreen, clBoardGreen);
   Image1->Canvas().FillRect({0, 0, Image1->Width(), Image1->Height()});
-  Board = StartingBoard(Disc(RadioGroup2->ItemIndex), RadioGroup3->ItemIndex);
-  ForEachSquare([this](int x, int y) {
+  Game.Begin({.board = StartingBoard(Disc(RadioGroup2->ItemIndex), RadioGroup3->ItemIndex),
+              .firstMover = firstMover});
+  const Grid& board = Game.Board();
+  ForEachSquare([this, &board](int x, int y) {
     DrawCell(x, y, dkFrame);
-    if (Board(x, y) != cvEmpty) DrawCell(x, y, KindOf(Board(x, y)));
+    if (board(x, y) != cvEmpty) DrawCell(x, y, KindOf(board(x, y)));
   });
 }
 
@@ -50,7 +54,7 @@ void TForm1::Image1MouseMove(int x, int y) {
 void TForm1::Image1Click() {
   if (ComputerThinking()) return;
   const auto square = SquareAt(MouseX, MouseY, Image1->Width(), Image1->Height(), CellSize);
-  if (!square || !IsPlayable(Board, square->x, square->y, SideToMove)) return;
+  if (!square || !Game.IsLegal(*square)) return;
   PlayMove(*square, UndoSnapshot::Take);
   LetComputerMove();
 }
@@ -59,36 +63,30 @@ void TForm1::Image1Click() {
 // and the captured ones painted square by square, then the turn passes and is checked. The
 // computer's reply keeps the snapshot of the move it answers, so that Undo takes back both.
 void TForm1::PlayMove(Square square, UndoSnapshot snapshot) {
-  const Disc side = SideToMove;
+  const Disc side = Game.SideToMove();
   PlayDiscCue(side);
   if (snapshot == UndoSnapshot::Take) {
-    UndoBoard = Board;
-    UndoSide = SideToMove;
-    UndoPassVisible = Button3->Visible();
+    Game.TakeUndoPoint(Button3->Visible());
     Button6->SetEnabled(true);
   }
   DrawCell(square.x, square.y, KindOf(side));
-  Board(square.x, square.y) = side;
   FlipFrom(square.x, square.y, side);
-  SideToMove = Opponent(SideToMove);
   Action2Execute();
   Action3Execute();
 }
 
-// Turn check: maps the legal moves, then play goes on, Pass is offered or the game ends.
+// Turn check: the model maps the legal moves, then play goes on, Pass is offered or the game ends.
 void TForm1::Action3Execute() {
-  MoveMap = LegalMoves(Board, SideToMove);
-  const bool anyMove = MoveMap != MoveGrid{};
-  if (anyMove) PassFlag = 0;
-  const DiscCounts counts = CountDiscs(Board);
-  if (counts.black == 0 || counts.white == 0 || counts.empty == 0) return EndGame();
-  if (anyMove) return;
-  if (PassFlag == 0) {
-    Button3->SetEnabled(true);
-    Button3->Show();
-    return;
+  switch (Game.CheckTurn()) {
+    case game::Turn::Play:
+      return;
+    case game::Turn::PassDue:
+      Button3->SetEnabled(true);
+      Button3->Show();
+      return;
+    case game::Turn::Over:
+      return EndGame();
   }
-  EndGame();
 }
 
 void TForm1::EndGame() {
@@ -105,9 +103,8 @@ void TForm1::EndGame() {
 void TForm1::Button3Click() {
   if (ComputerThinking()) return;
   PlayCue("m0wave", SND_ASYNC);
-  SideToMove = Opponent(SideToMove);
+  Game.Pass();
   Action2Execute();
-  PassFlag = 1;
   Action3Execute();
   Button3->SetEnabled(false);
   Button3->Hide();
@@ -119,15 +116,17 @@ void TForm1::Button3Click() {
 void TForm1::Button5MouseDown() {
   if (ComputerThinking()) return;
   PlayCue("m1wave", SND_ASYNC);
-  ForEachSquare([this](int x, int y) {
-    if (MoveMap(x, y)) DrawCell(x, y, dkHint);
+  const MoveGrid& moves = Game.MoveMap();
+  ForEachSquare([this, &moves](int x, int y) {
+    if (moves(x, y)) DrawCell(x, y, dkHint);
   });
 }
 
 // The marked squares are empty, so erasing the marks leaves them bare again.
 void TForm1::Button5MouseUp() {
-  ForEachSquare([this](int x, int y) {
-    if (MoveMap(x, y)) DrawCell(x, y, dkErase);
+  const MoveGrid& moves = Game.MoveMap();
+  ForEachSquare([this, &moves](int x, int y) {
+    if (moves(x, y)) DrawCell(x, y, dkErase);
   });
 }
 
@@ -136,21 +135,21 @@ void TForm1::Button5MouseUp() {
 void TForm1::Button6Click() {
   Computer->Cancel();
   PlayCue("m2wave", SND_ASYNC);
-  Button3->SetVisible(UndoPassVisible);
-  Button3->SetEnabled(UndoPassVisible);
-  ForEachSquare([this](int x, int y) {
-    const Disc before = UndoBoard(x, y);
-    if (before != Board(x, y)) DrawCell(x, y, KindOf(before));
-    Board(x, y) = before;
-  });
-  SideToMove = UndoSide;
+  const bool passOffered = Game.Undoable().passOffered;
+  Button3->SetVisible(passOffered);
+  Button3->SetEnabled(passOffered);
+  for (const game::RestoredSquare& restored : Game.Undo().restored) {
+    DrawCell(restored.square.x, restored.square.y, KindOf(restored.cell));
+  }
   Action2Execute();
   Action3Execute();
   Button6->SetEnabled(false);
 }
 
-// Each captured disc is repainted on the board image as it turns.
+// The side to move plays (x, y) in the model; each captured disc is repainted on the board image
+// in the order it turned.
 void TForm1::FlipFrom(int x, int y, Disc side) {
-  ::FlipFrom(Board, x, y, side,
-             [this](int column, int row, Disc disc) { DrawCell(column, row, KindOf(disc)); });
+  for (const Square& turned : Game.Play({x, y}).turned) {
+    DrawCell(turned.x, turned.y, KindOf(side));
+  }
 }

@@ -58,8 +58,9 @@ void TForm1::TakeOpponentSettings() {
 
 // Asks the computer for its move when the side it plays is to move and the game is still on.
 void TForm1::LetComputerMove() {
-  if (!ComputerPlays(SideToMove) || !Image1->Enabled() || ComputerThinking()) return;
-  Computer->Think(PositionOf(Board, SideToMove), ChosenOpponent.level, ChosenOpponent.seed,
+  const Disc side = Game.SideToMove();
+  if (!ComputerPlays(side) || !Image1->Enabled() || ComputerThinking()) return;
+  Computer->Think(PositionOf(Game.Board(), side), ChosenOpponent.level, ChosenOpponent.seed,
                   [this](int square) { ComputerMoved(square); });
 }
 
@@ -72,5 +73,5 @@ void TForm1::ComputerMoved(int square) {
   }
   if (square < 0 || square >= BoardSize * BoardSize) return;
   const Square move = SquareOf(square);
-  if (IsPlayable(Board, move.x, move.y, SideToMove)) PlayMove(move, UndoSnapshot::Keep);
+  if (Game.IsLegal(move)) PlayMove(move, UndoSnapshot::Keep);
 }

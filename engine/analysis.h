@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+// One move of an analysed position: the final disc margin it leads to for the side to move,
+// exact with perfect play by both sides, or else the heuristic search's estimate.
+struct MoveScore {
+  int move;   // a square, or kPass when the side to move has no move but the game goes on
+  int score;  // in discs
+  bool exact;
+};
+
+struct AnalysisLimits {
+  int depth = 10;         // how far the heuristic search looks ahead from each move
+  int exactEmpties = 20;  // a position with at most this many empty squares is solved exactly
+  std::size_t tableBytes = std::size_t{64} << 20;
+};
+
+struct Analysis {
+  std::vector<MoveScore> moves;  // best first; among equal scores, in square order
+  std::uint64_t nodes = 0;
+  bool complete = true;  // false when stopped: moves then holds only the moves scored in full
+};
+
+// Scores every legal move of position (the pass alone when it has none; nothing when the game
+// is over). Each call has a table of its own, so analyses may run on several threads at once;
+// once stop becomes true the analysis ends soon with what it has.
+Analysis AnalyseMoves(const Position& position, const AnalysisLimits& limits,
+                      const std::atomic<bool>& stop);
+
+}  // namespace engine

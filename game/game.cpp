@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/game.h"
+
+namespace game {
+
+void Game::Begin(const StartPosition& start) {
+  start_ = start;
+  moves_.clear();
+  board_ = start.board;
+  side_ = start.firstMover;
+  over_ = false;
+}
+
+void Game::Seed(const Grid& board, Disc side) { Begin({.board = board, .firstMover = side}); }
+
+// The end test comes before the legal-move test, so a move that fills the last square or takes
+// the last disc of a colour ends the game without a pass being offered.
+Turn Game::CheckTurn() {
+  moveMap_ = LegalMoves(board_, side_);
+  const bool anyMove = moveMap_ != MoveGrid{};
+  if (anyMove) passFlag_ = 0;
+  const DiscCounts counts = Counts();
+  if (counts.black == 0 || counts.white == 0 || counts.empty == 0) {
+    over_ = true;
+    return Turn::Over;
+  }
+  if (anyMove) return Turn::Play;
+  if (passFlag_ == 0) return Turn::PassDue;
+  over_ = true;
+  return Turn::Over;
+}
+
+bool Game::IsLegal(Square square) const { return IsPlayable(board_, square.x, square.y, side_); }
+
+MoveChanges Game::Play(Square square) {
+  MoveChanges changes{.placed = square, .side = side_, .turned = {}};
+  board_(square.x, square.y) = side_;
+  ::FlipFrom(board_, square.x, square.y, side_, [&changes](int x, int y, Disc) {
+    changes.turned.push_back({x, y});
+  });
+  moves_.push_back(PlayedMove::At(square.x, square.y));
+  side_ = Opponent(side_);
+  return changes;
+}
+
+void Game::Pass() {
+  moves_.push_back(PlayedMove::Pass());
+  side_ = Opponent(side_);
+  passFlag_ = 1;
+}
+
+void Game::TakeUndoPoint(bool passOffered) {
+  undo_ = {.board = board_, .side = side_, .passOffered = passOffered, .plies = moves_.size()};
+}
+
+UndoChanges Game::Undo() {
+  UndoChanges changes{.restored = {}, .passOffered = undo_.passOffered};
+  ForEachSquare([&](int x, int y) {
+    const Disc before = undo_.board(x, y);
+    if (before != board_(x, y)) changes.restored.push_back({{x, y}, before});
+  });
+  board_ = undo_.board;
+  side_ = undo_.side;
+  if (undo_.plies < moves_.size()) moves_.resize(undo_.plies);
+  return changes;
+}
+
+}  // namespace game

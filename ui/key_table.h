@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every key of the game in one table: the keyboard handling looks keys up here, and --help and
+// the manual page's KEYS section are written from it, so the three always agree.
+#pragma once
+#include <string_view>
+
+#include "toolkit/keys.h"
+
+// What a key asks of the window.
+enum class KeyCommand {
+  MoveFocus,   // the window's own focus keys, left to it
+  MoveCursor,  // on the board: move the square cursor by (dx, dy)
+  Play,
+  Hint,
+  Pass,
+  Undo,
+  Start,
+  End,
+};
+
+// One key: its name as SDL names keys, the modifiers held with it, what it asks, the cursor's
+// step, and what it does in a few words. A row without words is listed with the row above it.
+struct KeyRow {
+  std::string_view key;
+  unsigned shift = toolkit::ssNone;
+  KeyCommand command;
+  int dx = 0, dy = 0;
+  std::string_view does = {};
+};
+
+// clang-format off
+inline constexpr KeyRow kKeyTable[] = {
+    {.key = "Tab",          .command = KeyCommand::MoveFocus, .does = "move the focus through the settings, forward or back"},
+    {.key = "Tab",          .shift = toolkit::ssShift, .command = KeyCommand::MoveFocus},
+    {.key = "Left",         .command = KeyCommand::MoveCursor, .dx = -1, .does = "on the settings: choose in the focused group; in a game: move the square cursor"},
+    {.key = "Right",        .command = KeyCommand::MoveCursor, .dx = 1},
+    {.key = "Up",           .command = KeyCommand::MoveCursor, .dy = -1},
+    {.key = "Down",         .command = KeyCommand::MoveCursor, .dy = 1},
+    {.key = "Space",        .command = KeyCommand::Play, .does = "on the settings: press the focused button; in a game: play the cursor's square"},
+    {.key = "Return",       .command = KeyCommand::Play, .does = "on the settings: Start; in a game: play the cursor's square"},
+    {.key = "Keypad Enter", .command = KeyCommand::Play},
+    {.key = "H",            .command = KeyCommand::Hint, .does = "Hint: mark the legal moves while the key is held"},
+    {.key = "P",            .command = KeyCommand::Pass, .does = "Pass, when it is offered"},
+    {.key = "U",            .command = KeyCommand::Undo, .does = "Undo: take back the last move"},
+    {.key = "Z",            .shift = toolkit::ssCtrl, .command = KeyCommand::Undo},
+    {.key = "N",            .command = KeyCommand::Start, .does = "Start: begin a new game"},
+    {.key = "F2",           .command = KeyCommand::Start},
+    {.key = "Escape",       .command = KeyCommand::End, .does = "End: close the program"},
+    {.key = "Q",            .shift = toolkit::ssCtrl, .command = KeyCommand::End},
+};
+// clang-format on
+
+static_assert(!kKeyTable[0].does.empty(), "the first key needs its words");
