@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kandrix-script: plays the game on a headless window from a script of user events. The seed
-// feeds the random generator and the computer opponent's play.
-//   kandrix-script --work-area WxH [--seed N] < events
+// feeds the random generator and the computer opponent's play; --speech and --high-contrast
+// start the window as the game's options of those names do.
+//   kandrix-script --work-area WxH [--seed N] [--speech] [--high-contrast] < events
 // One event a line; '#' starts a comment. Events:
 //   click NAME         press and release the left button on the centre of control NAME
 //   select NAME I      click item I (from 0) of radio group NAME
@@ -15,9 +16,12 @@
 //   focuslost          the window loses the keyboard focus
 //   close              the desktop asks the window to close (Alt+F4, a task bar's Close)
 //   png FILE           write the window's picture
+//   speech on|off      switch speech on or off, as its key does
 //   state FILE         write the state as JSON: controls, variables, board, moveMap, cursor
 //                      ([x, y] of the keyboard's square cursor, or null while hidden), focus
-//                      (the focused control's name, or null) and the cues asked for so far
+//                      (the focused control's name, or null), the cues asked for so far,
+//                      speech (whether it is on), spoken (the texts handed to the speech
+//                      service so far, oldest first) and look (the board's looks asked for)
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -30,12 +34,27 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: kandrix-script --work-area WxH [--seed N] < events\n";
+constexpr const char* kUsage =
+    "usage: kandrix-script --work-area WxH [--seed N] [--speech] [--high-contrast] < events\n";
 
 struct Options {
   std::optional<script::WorkArea> workArea;
   std::optional<std::uint64_t> seed;
+  bool speech = false;
+  bool highContrast = false;
 };
+
+// Reads an option that takes no value; false when option is not one.
+bool ReadFlag(std::string_view option, Options& options) {
+  if (option == "--speech") {
+    options.speech = true;
+  } else if (option == "--high-contrast") {
+    options.highContrast = true;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 // Reads one option and its value (nullptr when the command line ends first) into options;
 // false after saying what is wrong.
@@ -66,8 +85,10 @@ bool ReadOption(std::string_view option, const char* value, Options& options) {
 // The options, or nothing after saying what is wrong with them.
 std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
-  for (int i = 1; i < argc; i += 2) {
+  for (int i = 1; i < argc; ++i) {
+    if (ReadFlag(argv[i], options)) continue;
     if (!ReadOption(argv[i], i + 1 < argc ? argv[i + 1] : nullptr, options)) return std::nullopt;
+    ++i;
   }
   if (!options.workArea) {
     std::fprintf(stderr, "kandrix-script: --work-area is required\n");
@@ -90,6 +111,8 @@ int main(int argc, char** argv) {
       toolkit::RandSeed(*options->seed);
       runner.Form().ChosenOpponent.seed = *options->seed;
     }
+    if (options->speech) runner.Form().SwitchSpeech(true);
+    if (options->highContrast) runner.Form().SwitchHighContrast(true);
     runner.Run(std::cin);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kandrix-script: %s\n", error.what());

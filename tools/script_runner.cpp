@@ -22,6 +22,20 @@ struct Session {
   TForm1& form;
   toolkit::PointerDriver& user;
   const toolkit::HeadlessAudio& audio;
+  const toolkit::HeadlessSpeech& speech;
+};
+
+// Hands what the window says to the headless backend's recorder, which outlives the window.
+class RecordedSpeech : public toolkit::SpeechOut {
+ public:
+  explicit RecordedSpeech(toolkit::HeadlessSpeech& recorder) : recorder_(recorder) {}
+  void Say(std::string_view text, std::string_view language) override {
+    recorder_.Say(text, language);
+  }
+  void Cancel() override { recorder_.Cancel(); }
+
+ private:
+  toolkit::HeadlessSpeech& recorder_;
 };
 
 struct Line {
@@ -166,6 +180,12 @@ void FocusLostEvent(const Line&, Session& session) { session.form.FocusLost(); }
 
 void CloseEvent(const Line&, Session& session) { session.form.CloseRequest(); }
 
+void SpeechEvent(const Line& line, Session& session) {
+  const std::string_view setting = line.words[1];
+  if (setting != "on" && setting != "off") Fail(line, "expected speech on or speech off");
+  session.form.SwitchSpeech(setting == "on");
+}
+
 void PngEvent(const Line& line, Session& session) {
   session.form.Present();
   const std::string path(line.words[1]);
@@ -177,7 +197,7 @@ void PngEvent(const Line& line, Session& session) {
 
 void StateEvent(const Line& line, Session& session) {
   const std::string path(line.words[1]);
-  const std::string text = StateJson(session.form, session.audio)
+  const std::string text = StateJson(session.form, session.audio, session.speech)
                                .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
                            '\n';
   std::string reason;
@@ -201,7 +221,7 @@ constexpr Event kEvents[] = {
     {"key", "key KEY", 1, KeyEvent, true},       {"keydown", "keydown KEY", 1, KeyDownEvent, true},
     {"keyup", "keyup KEY", 1, KeyUpEvent, true}, {"focuslost", "focuslost", 0, FocusLostEvent},
     {"close", "close", 0, CloseEvent},           {"png", "png FILE", 1, PngEvent},
-    {"state", "state FILE", 1, StateEvent},
+    {"state", "state FILE", 1, StateEvent},      {"speech", "speech on|off", 1, SpeechEvent},
 };
 
 const Event& EventOf(const Line& line) {
@@ -279,6 +299,8 @@ ScriptRunner::ScriptRunner(WorkArea area)
       form_(std::make_unique<TForm1>(backend_)),
       user_(*form_) {
   backend_.Audio().KeepAtMost(KeptCues);
+  backend_.Speech().KeepAtMost(KeptCues);
+  form_->OpenSpeech = [this] { return std::make_unique<RecordedSpeech>(backend_.Speech()); };
   form_->Show();
 }
 
@@ -292,7 +314,7 @@ void ScriptRunner::RunLine(int lineNumber, std::string_view text) {
   if (line.words.empty()) return;
   const Event& event = EventOf(line);
   if (form_->Closed()) Fail(line, "the window has been closed by End");
-  Session session{*form_, user_, backend_.Audio()};
+  Session session{*form_, user_, backend_.Audio(), backend_.Speech()};
   event.run(line, session);
   if (!FinishComputerTurn()) Fail(line, "the computer gave no answer");
 }
@@ -318,6 +340,28 @@ nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio
           {"cueTotal", audio.Total()},
           {"searching", form.ComputerThinking()},
           {"opponent", OpponentJson(form)}};
+}
+
+nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio,
+                         const toolkit::HeadlessSpeech& speech) {
+  nlohmann::json state = StateJson(form, audio);
+  state["speech"] = form.SpeechOn;
+  state["spoken"] = SpokenJson(speech);
+  state["spokenTotal"] = speech.Total();
+  state["look"] = LookJson(form);
+  return state;
+}
+
+nlohmann::json SpokenJson(const toolkit::HeadlessSpeech& speech) {
+  nlohmann::json spoken = nlohmann::json::array();
+  for (const toolkit::Utterance& utterance : speech.Spoken()) spoken.push_back(utterance.text);
+  return spoken;
+}
+
+nlohmann::json LookJson(const TForm1& form) {
+  return {{"highContrast", form.Look.highContrast},
+          {"coordinates", form.Look.coordinates},
+          {"lastMove", form.Look.lastMove}};
 }
 
 nlohmann::json CursorJson(const TForm1& form) {

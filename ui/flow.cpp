@@ -41,6 +41,7 @@ void TForm1::Action1Execute() {
     DrawCell(x, y, dkFrame);
     if (board(x, y) != cvEmpty) DrawCell(x, y, KindOf(board(x, y)));
   });
+  NewBoardPainted();
 }
 
 // The board's click carries no position, so the last pointer position over it is kept.

@@ -133,6 +133,7 @@ void TForm1::Reset() {
   DescribeControls();
   DescribeBoardCursor();
   ForgetGame();
+  ForgetSpeechAndLooks();
   FormCreate();
 }
 
@@ -169,6 +170,11 @@ void TForm1::CreateControls() {
   OnKeyDown = [this](const TKey& key) { return FormKeyDown(key); };
   // Closing from the desktop is End: its clip, then the window closes.
   OnCloseRequest = [this] { Button1Click(); };
+  // Once an event has had its effect, the last move's mark and speech follow the game.
+  OnSettled = [this] {
+    MarkLastMove();
+    FollowForSpeech();
+  };
   CreateBoardCursor();
 }
 

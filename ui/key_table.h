@@ -16,6 +16,13 @@ enum class KeyCommand {
   Undo,
   Start,
   End,
+  Speech,        // speech on and off
+  Counts,        // say both counts and the side to move
+  LegalMoves,    // say the legal moves
+  LastMove,      // say the last move
+  HighContrast,  // the high-contrast look on and off
+  Coordinates,   // the board's coordinates on and off
+  LastMoveMark,  // the last move's mark on and off
 };
 
 // One key: its name as SDL names keys, the modifiers held with it, what it asks, the cursor's
@@ -47,6 +54,13 @@ inline constexpr KeyRow kKeyTable[] = {
     {.key = "F2",           .command = KeyCommand::Start},
     {.key = "Escape",       .command = KeyCommand::End, .does = "End: close the program"},
     {.key = "Q",            .shift = toolkit::ssCtrl, .command = KeyCommand::End},
+    {.key = "S",            .command = KeyCommand::Speech, .does = "speech on or off: the game is spoken through the desktop's speech service"},
+    {.key = "C",            .command = KeyCommand::Counts, .does = "say both counts and the side to move"},
+    {.key = "L",            .command = KeyCommand::LegalMoves, .does = "say the legal moves"},
+    {.key = "M",            .command = KeyCommand::LastMove, .does = "say the last move"},
+    {.key = "F6",           .command = KeyCommand::HighContrast, .does = "high-contrast look on or off"},
+    {.key = "F7",           .command = KeyCommand::Coordinates, .does = "the board's coordinates on or off"},
+    {.key = "F8",           .command = KeyCommand::LastMoveMark, .does = "the last move's mark on or off"},
 };
 // clang-format on
 

@@ -35,6 +35,7 @@ bool TForm1::FormKeyDown(const TKey& key) {
     return key.repeat || PressWithKey(*Button2);
   }
   if (key.repeat) return true;
+  if (HeardAnyTime(binding->command)) return true;
   // A mouse button holding a control down lets the mouse press nothing else, and the keys that
   // stand for it wait as well, or Hint's marks would outlive the position they were drawn on;
   // Start and End apply in every state.
@@ -55,11 +56,39 @@ bool TForm1::FormKeyDown(const TKey& key) {
       return PressWithKey(*Button2);
     case KeyCommand::End:
       return PressWithKey(*Button1);
-    case KeyCommand::MoveFocus:
-    case KeyCommand::MoveCursor:
+    default:
       break;
   }
   return false;
+}
+
+// The keys of speech and of the board's looks, which apply in every state; true for them.
+bool TForm1::HeardAnyTime(KeyCommand command) {
+  switch (command) {
+    case KeyCommand::Speech:
+      SwitchSpeech(!SpeechOn);
+      return true;
+    case KeyCommand::Counts:
+      SayCounts();
+      return true;
+    case KeyCommand::LegalMoves:
+      SayLegalMoves();
+      return true;
+    case KeyCommand::LastMove:
+      SayLastMove();
+      return true;
+    case KeyCommand::HighContrast:
+      SwitchHighContrast(!Look.highContrast);
+      return true;
+    case KeyCommand::Coordinates:
+      SwitchCoordinates(!Look.coordinates);
+      return true;
+    case KeyCommand::LastMoveMark:
+      SwitchLastMoveMark(!Look.lastMove);
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The first arrow calls the cursor up where it is; the next ones move it, up to the board's edge.

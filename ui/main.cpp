@@ -1,20 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "toolkit/application.h"
 #include "toolkit/font_registry.h"
+#include "toolkit/gnome/accessibility_settings.h"
 #include "toolkit/guarded_main.h"
 #include "toolkit/sdl/sdl_audio.h"
 #include "toolkit/sdl/sdl_backend.h"
+#include "toolkit/speechd/speech_dispatcher.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/main_icon.h"
 
 namespace {
+
 constexpr const char* kTitle = "Vel-Kandrix";
+
+// Speech through the desktop's speech service; without it, one line on stderr says why not.
+std::unique_ptr<toolkit::SpeechOut> OpenDesktopSpeech() {
+  toolkit::SpeechDispatcherOptions options;
+  options.clientName = "kandrix";
+  options.reportOff = [](const std::string& why) {
+    std::fprintf(stderr, "kandrix: speech is off: %s\n", why.c_str());
+  };
+  return toolkit::OpenSpeechDispatcher(std::move(options));
+}
+
+// The desktop's screen reader turns speech on, and its high-contrast setting the high-contrast
+// look. Reading them takes some milliseconds, so it happens beside the window's start and
+// reaches the window as a posted task.
+std::thread FollowDesktopSettings(toolkit::Backend& backend, TForm1& form) {
+  return std::thread([&backend, &form] {
+    const toolkit::AccessibilitySettings settings = toolkit::ReadAccessibilitySettings();
+    if (!settings.screenReader && !settings.highContrast) return;
+    backend.Post(
+        [&form, settings] {
+          if (settings.screenReader) form.SwitchSpeech(true);
+          if (settings.highContrast) form.SwitchHighContrast(true);
+        },
+        toolkit::TaskClock::now());
+  });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -39,8 +71,14 @@ int main(int argc, char* argv[]) {
     toolkit::TApplication Application(*backend);
     Application.Initialize();
     Application.SetTitle(kTitle);
-    Application.CreateForm<TForm1>().PreselectOpponent(*command.play);
+    TForm1& form = Application.CreateForm<TForm1>();
+    form.PreselectOpponent(*command.play);
+    form.OpenSpeech = OpenDesktopSpeech;
+    if (command.speech) form.SwitchSpeech(true);
+    if (command.highContrast) form.SwitchHighContrast(true);
+    std::thread desktop = FollowDesktopSettings(*backend, form);
     Application.Run();
+    desktop.join();
     return 0;
   });
   if (toolkit::SoundDeviceLeftStalled()) {
