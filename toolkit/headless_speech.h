@@ -38,4 +38,18 @@ class HeadlessSpeech : public SpeechOut {
   bool cancelled_ = false;
 };
 
+// Speaks into a recorder that outlives it: an output of its own for a window, over the record
+// its backend keeps.
+class SpeechIntoRecorder : public SpeechOut {
+ public:
+  explicit SpeechIntoRecorder(HeadlessSpeech& recorder) : recorder_(recorder) {}
+  void Say(std::string_view text, std::string_view language) override {
+    recorder_.Say(text, language);
+  }
+  void Cancel() override { recorder_.Cancel(); }
+
+ private:
+  HeadlessSpeech& recorder_;
+};
+
 }  // namespace toolkit

@@ -25,19 +25,6 @@ struct Session {
   const toolkit::HeadlessSpeech& speech;
 };
 
-// Hands what the window says to the headless backend's recorder, which outlives the window.
-class RecordedSpeech : public toolkit::SpeechOut {
- public:
-  explicit RecordedSpeech(toolkit::HeadlessSpeech& recorder) : recorder_(recorder) {}
-  void Say(std::string_view text, std::string_view language) override {
-    recorder_.Say(text, language);
-  }
-  void Cancel() override { recorder_.Cancel(); }
-
- private:
-  toolkit::HeadlessSpeech& recorder_;
-};
-
 struct Line {
   int number;
   std::string_view text;
@@ -300,7 +287,9 @@ ScriptRunner::ScriptRunner(WorkArea area)
       user_(*form_) {
   backend_.Audio().KeepAtMost(KeptCues);
   backend_.Speech().KeepAtMost(KeptCues);
-  form_->OpenSpeech = [this] { return std::make_unique<RecordedSpeech>(backend_.Speech()); };
+  form_->OpenSpeech = [this] {
+    return std::make_unique<toolkit::SpeechIntoRecorder>(backend_.Speech());
+  };
   form_->Show();
 }
 

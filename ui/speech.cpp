@@ -30,12 +30,13 @@ void TForm1::SwitchSpeech(bool on) {
   if (on == SpeechOn) return;
   if (on && !SpeechOutput) SpeechOutput = OpenSpeech ? OpenSpeech() : nullptr;
   if (!SpeechOutput) return;
-  SpeechOn = on;
   const SpeechLanguage language = SpokenLanguage();
   if (!on) {
     Say(SpeechOffText(language), true);
+    SpeechOn = false;
     return;
   }
+  SpeechOn = true;
   const std::string speech = KeyFor(KeyCommand::Speech), counts = KeyFor(KeyCommand::Counts),
                     legal = KeyFor(KeyCommand::LegalMoves), last = KeyFor(KeyCommand::LastMove);
   Say(SpeechOnText(language, {speech, counts, legal, last}), true);
@@ -46,7 +47,7 @@ void TForm1::SwitchSpeech(bool on) {
 }
 
 void TForm1::Say(const std::string& text, bool interrupts) {
-  if (!SpeechOutput) return;
+  if (!SpeechOn) return;
   if (interrupts) SpeechOutput->Cancel();
   SpeechOutput->Say(text, SpeechLanguageTag(SpokenLanguage()));
 }
