@@ -152,7 +152,9 @@ TEST(SpeechDispatcher, WithoutTheServiceItSaysOnceWhySpeechIsOff) {
     for (int i = 0; i < 100; ++i) speech->Say("e4, white", "en");
   }
   EXPECT_EQ(reports.Reports().size(), 1u);
-  EXPECT_FALSE(reports.Reports()[0].empty());
+  const std::string why = reports.Reports()[0];
+  EXPECT_FALSE(why.empty());
+  EXPECT_EQ(why.find('\n'), std::string::npos) << "the reason is one line: " << why;
   fs::remove_all(folder);
 }
 

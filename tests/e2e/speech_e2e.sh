@@ -33,9 +33,11 @@ expect_said() {
 
 # A game started, a move played from the keyboard and the counts asked for, then End: the board
 # is 1080 x 1080 at x = 420 with squares of 132 from 10 in, as in the keyboard's test.
-play_a_move() {
+# Without a window manager the keyboard follows the pointer: it goes onto the window, away from
+# every control, at X (a place it is not at yet, or xdotool would wait for it to move).
+play_a_move() {  # X
   window=$(wait_for_window) || exit 1
-  timeout 10 xdotool windowfocus --sync "$window" mousemove --sync 1900 1060 ||
+  timeout 10 xdotool windowfocus --sync "$window" mousemove --sync "$1" 1060 ||
     fail "cannot focus the window"
   press n
   expect_pixel 496 76 007700 "the empty board after N"
@@ -48,7 +50,7 @@ start_xvfb
 SPEECHD_ADDRESS=$("$SPEECHD" start "$WORK/speechd") || fail "the speech daemon did not start"
 export SPEECHD_ADDRESS
 launch_kandrix --speech
-play_a_move
+play_a_move 1900
 expect_said "Speech on. S: speech off, C: counts, L: legal moves, M: last move"
 expect_said "New game"
 expect_said "d3, empty, you can play here"
@@ -63,7 +65,7 @@ wait_for_clean_exit "End"
 "$SPEECHD" stop "$WORK/speechd"
 SPEECHD_ADDRESS="unix_socket:$WORK/no-service.sock"
 launch_kandrix --speech
-play_a_move
+play_a_move 1890
 press Escape
 wait_for_clean_exit "End without a speech service"
 lines=$(grep -c "^kandrix: speech is off: " "$WORK/kandrix.err")

@@ -4,6 +4,7 @@
 #include <libspeechd.h>
 #include <pthread.h>
 
+#include <cctype>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -74,8 +75,9 @@ void Connect(const std::shared_ptr<Shared>& shared) {
   char* error = nullptr;
   SPDConnection* connection = spd_open2(shared->options.clientName.c_str(), "main", nullptr,
                                         SPD_MODE_SINGLE, nullptr, /*autospawn=*/0, &error);
-  const std::string why = error ? error : "the speech service could not be reached";
+  std::string why = error ? error : "the speech service could not be reached";
   std::free(error);
+  while (!why.empty() && std::isspace(static_cast<unsigned char>(why.back()))) why.pop_back();
   std::unique_lock lock(shared->mutex);
   if (shared->abandoned) {
     lock.unlock();
