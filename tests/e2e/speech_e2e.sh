@@ -16,6 +16,10 @@ SPEECHD="$HERE/../speech/private_speechd.sh"
 skip_without Xvfb xdotool xwd speech-dispatcher
 
 trap '"$SPEECHD" stop "$WORK/speechd"; cleanup' EXIT
+# In a sanitizer build the leak that speech-dispatcher's client library leaves is suppressed by
+# its frame (lsan.supp), which only the slow unwinder sees past GLib's allocator.
+ASAN_OPTIONS=fast_unwind_on_malloc=0
+export ASAN_OPTIONS
 
 press() {
   timeout 10 xdotool key "$@" || fail "xdotool cannot press $*"

@@ -19,6 +19,13 @@
 
 #include "toolkit/speechd/speech_dispatcher.h"
 
+// speech-dispatcher's client library keeps one small copy per connection that it never frees:
+// not ours, so LeakSanitizer is told to let it be. It is found by the library's frame, which
+// only the slow unwinder sees past GLib's allocator: affordable in a program this small.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libspeechd.so\n"; }
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 namespace {
 
 namespace fs = std::filesystem;
