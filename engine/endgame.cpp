@@ -7,6 +7,7 @@
 #include "engine/bitboard.h"
 #include "engine/endgame_order.h"
 #include "engine/evaluation.h"
+#include "engine/solver_threads.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,10 @@ constexpr int kMaxScore = 64;
 constexpr int kTableEmpties = 8;
 // From this many on, the table is asked about every child before any is searched.
 constexpr int kCutoffByChildEmpties = 12;
+// From this many on, a node's moves after the first are shared out among idle threads.
+constexpr int kSplitEmpties = 12;
+// From this many on, moves are also ordered by the evaluation of the position they lead to.
+constexpr int kEvaluatedOrderEmpties = 14;
 
 constexpr std::array<Bitboard, 4> kQuadrants{0x000000000F0F0F0FULL, 0x00000000F0F0F0F0ULL,
                                              0x0F0F0F0F00000000ULL, 0xF0F0F0F000000000ULL};
@@ -127,7 +132,7 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
 
   int hashMove = kPass;
   const bool useTable = empties >= kTableEmpties;
-  if (const TableEntry* entry = useTable ? table_.Find(position) : nullptr) {
+  if (const std::optional<TableEntry> entry = useTable ? table_.Find(position) : std::nullopt) {
     hashMove = entry->move;
     if (entry->exact) {
       if (entry->lower >= beta) return entry->lower;
@@ -137,37 +142,81 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
       beta = std::min(beta, int(entry->upper));
     }
   }
-  const EndgameMoves list(position, moves, hashMove);
+  const EndgameMoves list(position, moves, hashMove, empties >= kEvaluatedOrderEmpties);
   if (empties >= kCutoffByChildEmpties) {
     // A child known to score at most -beta for the opponent proves a cut-off here at once.
     for (const EndgameMove& move : list) {
-      const TableEntry* child = table_.Find(move.next);
+      const std::optional<TableEntry> child = table_.Find(move.next);
       if (child && child->exact && -child->upper >= beta) return -child->upper;
     }
   }
   const int alphaIn = alpha;
   int best = -kMaxScore - 1, bestMove = kPass;
-  bool first = true;
-  for (const EndgameMove& move : list) {
+  for (const EndgameMove* move = list.begin(); move != list.end(); ++move) {
+    const bool first = move == list.begin();
+    if (!first && threads_ && empties >= kSplitEmpties && threads_->AnyIdle()) {
+      SplitPoint split;
+      split.next = move;
+      split.end = list.end();
+      split.alpha = alpha;
+      split.beta = beta;
+      split.best = best;
+      split.bestMove = bestMove;
+      Share(split);
+      best = split.best;
+      bestMove = split.bestMove;
+      break;
+    }
     int score;
     if (first) {
-      score = -Solve(move.next, -beta, -alpha);
-      first = false;
+      score = -Solve(move->next, -beta, -alpha);
     } else {
-      score = -Solve(move.next, -alpha - 1, -alpha);
-      if (score > alpha && score < beta) score = -Solve(move.next, -beta, -alpha);
+      score = -Solve(move->next, -alpha - 1, -alpha);
+      if (score > alpha && score < beta) score = -Solve(move->next, -beta, -alpha);
     }
     if (control_.Aborted()) return alpha;
     if (score > best) {
       best = score;
-      bestMove = move.square;
+      bestMove = move->square;
       if (score > alpha) alpha = score;
       if (alpha >= beta) break;
     }
   }
+  if (control_.Aborted()) return alpha;
   if (useTable)
     table_.StoreResult(position, best, alphaIn, beta, kMaxScore, empties, bestMove, true);
   return best;
+}
+
+// The moves after the first are shared out among this thread and the idle ones; the best of
+// those searched in full is left in split.
+void EndgameSolver::Share(SplitPoint& split) {
+  split.outer = control_.Link();
+  control_.SetLink(&split);
+  threads_->Offer(split);
+  WorkAt(split);
+  threads_->WaitAt(self_, split, *this);
+  control_.SetLink(split.outer);
+}
+
+void EndgameSolver::WorkAt(SplitPoint& split) {
+  const EndgameMove* move;
+  int alpha, beta;
+  while (threads_->TakeMove(split, move, alpha, beta)) {
+    int score = -Solve(move->next, -alpha - 1, -alpha);
+    if (!control_.Aborted() && score > alpha && score < beta) {
+      score = -Solve(move->next, -beta, -alpha);
+    }
+    if (control_.Aborted()) return;
+    threads_->Report(split, move->square, score);
+  }
+}
+
+void EndgameSolver::Help(SplitPoint& split) {
+  const CancelLink* const link = control_.Link();
+  control_.SetLink(&split);
+  WorkAt(split);
+  control_.SetLink(link);
 }
 
 Solution EndgameSolver::SolveRoot(const Position& position, int firstMove) {
@@ -180,7 +229,8 @@ Solution EndgameSolver::SolveRoot(const Position& position, int firstMove) {
     int alpha = -kMaxScore - 1;
     const int beta = kMaxScore + 1;
     bool first = true;
-    for (const EndgameMove& move : EndgameMoves(position, moves, firstMove)) {
+    for (const EndgameMove& move :
+         EndgameMoves(position, moves, firstMove, EmptyCount(position) >= kEvaluatedOrderEmpties)) {
       if (first) {
         solution.move = move.square;
         first = false;
@@ -202,11 +252,15 @@ Solution EndgameSolver::SolveRoot(const Position& position, int firstMove) {
   return solution;
 }
 
-Solution SolveExactly(const Position& position, std::size_t tableBytes) {
+Solution SolveExactly(const Position& position, std::size_t tableBytes, int threads) {
   TranspositionTable table(tableBytes);
   const std::atomic<bool> never{false};
   SearchControl control(never, SearchControl::kUnlimited);
-  return EndgameSolver(table, control).SolveRoot(position);
+  if (threads <= 1) return EndgameSolver(table, control).SolveRoot(position);
+  SolverThreads helpers(threads, table, never);
+  Solution solution = EndgameSolver(table, control, &helpers).SolveRoot(position);
+  solution.nodes += helpers.HelperNodes();
+  return solution;
 }
 
 }  // namespace engine

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class SolverThreads;
+struct SplitPoint;
+
 // The best move of a position and the final disc margin it leads to with perfect play by both
 // sides, from the side to move's point of view (see FinalScore).
 struct Solution {
@@ -22,8 +25,11 @@ struct Solution {
 // ordering while many squares are empty; quadrant parity near the end.
 class EndgameSolver {
  public:
-  EndgameSolver(TranspositionTable& table, SearchControl& control)
-      : table_(table), control_(control) {}
+  // With threads, the solver is worker self of a parallel search and shares out the moves of
+  // nodes with many empty squares among the idle threads.
+  EndgameSolver(TranspositionTable& table, SearchControl& control, SolverThreads* threads = nullptr,
+                int self = 0)
+      : table_(table), control_(control), threads_(threads), self_(self) {}
 
   // Solves the position; firstMove (when legal) is tried first. When the search is stopped,
   // complete is false and move is the best found so far: the first move tried, or a later one
@@ -34,7 +40,12 @@ class EndgameSolver {
   // window that was crossed.
   int Solve(const Position& position, int alpha, int beta);
 
+  // Searches moves of another thread's split point until none is left.
+  void Help(SplitPoint& split);
+
  private:
+  void Share(SplitPoint& split);
+  void WorkAt(SplitPoint& split);
   int SolveDeep(const Position& position, int alpha, int beta, int empties);
   int SolveShallow(const Position& position, int alpha, int beta, int empties);
   int SolveLast(const Position& position, int square);
@@ -42,9 +53,12 @@ class EndgameSolver {
 
   TranspositionTable& table_;
   SearchControl& control_;
+  SolverThreads* threads_;
+  int self_;
 };
 
-// Solves a position with a table of its own (tableBytes) and no limit: the tool's entry point.
-Solution SolveExactly(const Position& position, std::size_t tableBytes);
+// Solves a position with a table of its own (tableBytes) and no limit, on `threads` threads:
+// the tool's entry point. The nodes are those of all threads.
+Solution SolveExactly(const Position& position, std::size_t tableBytes, int threads = 1);
 
 }  // namespace engine

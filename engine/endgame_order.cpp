@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/endgame_order.h"
 
+#include "engine/evaluation.h"
+
 namespace engine {
 namespace {
 
@@ -13,6 +15,9 @@ constexpr std::array<Bitboard, 4> kQuadrants{0x000000000F0F0F0FULL, 0x00000000F0
 constexpr int kReplyWeight = 16;
 constexpr int kRoomWeight = 1;
 constexpr int kOddRegionBonus = 10;
+// With many empty squares the opponent's evaluation of the position after the move counts too,
+// at one key unit per this many of its units (a sixth of a disc).
+constexpr int kEvaluationPerKey = 16;
 
 int Key(const Position& next, int square, Bitboard empty) {
   const Bitboard replies = LegalMoves(next);
@@ -29,11 +34,16 @@ int Key(const Position& next, int square, Bitboard empty) {
 
 }  // namespace
 
-EndgameMoves::EndgameMoves(const Position& position, Bitboard moves, int firstMove) {
+EndgameMoves::EndgameMoves(const Position& position, Bitboard moves, int firstMove,
+                           bool byEvaluation) {
   while (moves) {
     const int square = PopSquare(moves);
     const Position next = AfterMove(position, square);
-    const int key = square == firstMove ? kFirst : Key(next, square, Empties(next));
+    int key = kFirst;
+    if (square != firstMove) {
+      key = Key(next, square, Empties(next));
+      if (byEvaluation) key += Evaluate(next) / kEvaluationPerKey;
+    }
     // Insertion sort: lists are short.
     int slot = size_++;
     while (slot > 0 && moves_[slot - 1].key > key) {

@@ -15,10 +15,12 @@ struct EndgameMove {
 // The legal moves of an endgame position, fastest-first: the moves that leave the opponent the
 // fewest replies come first (a reply on a corner counts double); among those, a move into a
 // quadrant with an odd number of empty squares, then one that leaves the opponent the least room
-// (empty squares next to our discs). firstMove, when legal, leads the list.
+// (empty squares next to our discs). byEvaluation adds the opponent's evaluation of the
+// position after the move, worth its cost where many squares are empty and a better order saves
+// large subtrees. firstMove, when legal, leads the list.
 class EndgameMoves {
  public:
-  EndgameMoves(const Position& position, Bitboard moves, int firstMove);
+  EndgameMoves(const Position& position, Bitboard moves, int firstMove, bool byEvaluation);
 
   const EndgameMove* begin() const { return moves_.data(); }
   const EndgameMove* end() const { return moves_.data() + size_; }

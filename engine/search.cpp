@@ -29,7 +29,7 @@ int MidgameSearch::Search(const Position& position, int depth, int alpha, int be
   if (depth == 0) return Evaluate(position);
 
   int hashMove = kPass;
-  if (const TableEntry* entry = table_.Find(position)) {
+  if (const std::optional<TableEntry> entry = table_.Find(position)) {
     hashMove = entry->move;
     if (!entry->exact && entry->depth >= depth) {
       if (entry->lower >= beta) return entry->lower;

@@ -2,66 +2,119 @@
 #include "engine/transposition.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <new>
-#include <type_traits>
 
 namespace engine {
+namespace {
 
-static_assert(std::is_trivially_copyable_v<TableEntry>);
+// The data word: lower and upper bound (16 bits each), depth, move, kind and generation (8 bits
+// each), from the low bits up.
+std::uint64_t Pack(const TableEntry& entry, std::uint8_t generation) {
+  return std::uint64_t(std::uint16_t(entry.lower)) |
+         std::uint64_t(std::uint16_t(entry.upper)) << 16 |
+         std::uint64_t(std::uint8_t(entry.depth)) << 32 |
+         std::uint64_t(std::uint8_t(entry.move)) << 40 | std::uint64_t(entry.exact) << 48 |
+         std::uint64_t(generation) << 56;
+}
+
+std::uint8_t GenerationOf(std::uint64_t data) { return std::uint8_t(data >> 56); }
+int DepthOf(std::uint64_t data) { return std::int8_t(data >> 32); }
+
+TableEntry Unpack(const Position& position, std::uint64_t data) {
+  return {.own = position.own,
+          .other = position.other,
+          .lower = std::int16_t(data),
+          .upper = std::int16_t(data >> 16),
+          .depth = std::int8_t(data >> 32),
+          .move = std::int8_t(data >> 40),
+          .exact = ((data >> 48) & 1) != 0};
+}
+
+// Relaxed atomic access: each word is read and written whole; the keys catch a mixed slot.
+std::uint64_t Load(std::uint64_t& word) {
+  return std::atomic_ref<std::uint64_t>(word).load(std::memory_order_relaxed);
+}
+void Save(std::uint64_t& word, std::uint64_t value) {
+  std::atomic_ref<std::uint64_t>(word).store(value, std::memory_order_relaxed);
+}
+
+}  // namespace
 
 TranspositionTable::TranspositionTable(std::size_t bytes)
-    : size_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(TableEntry), 1))),
+    : size_(std::bit_floor(std::max<std::size_t>(bytes / sizeof(Slot), kBucketSlots))),
       // Zeroed memory from calloc is mapped lazily by the system: an unused table costs nothing.
-      entries_(static_cast<TableEntry*>(std::calloc(size_, sizeof(TableEntry)))) {
-  if (!entries_) throw std::bad_alloc();
+      slots_(static_cast<Slot*>(std::calloc(size_, sizeof(Slot)))) {
+  if (!slots_) throw std::bad_alloc();
 }
 
 void TranspositionTable::NewSearch() {
   if (++generation_ != 0) return;
   // The counter went round: clear the table so that no old entry looks new.
-  std::memset(static_cast<void*>(entries_.get()), 0, size_ * sizeof(TableEntry));
+  std::memset(static_cast<void*>(slots_.get()), 0, size_ * sizeof(Slot));
   generation_ = 1;
 }
 
-std::size_t TranspositionTable::Slot(const Position& position) const {
+TranspositionTable::Slot* TranspositionTable::BucketOf(const Position& position) const {
   // Mixes both boards with odd multipliers; the high bits of the product are well spread.
   std::uint64_t hash = position.own * 0x9E3779B97F4A7C15ULL;
   hash ^= std::rotl(position.other * 0xC2B2AE3D27D4EB4FULL, 31);
   hash ^= hash >> 29;
   hash *= 0xBF58476D1CE4E5B9ULL;
   hash ^= hash >> 32;
-  return std::size_t(hash) & (size_ - 1);
+  return &slots_[std::size_t(hash) & (size_ - kBucketSlots)];
 }
 
-const TableEntry* TranspositionTable::Find(const Position& position) const {
-  const TableEntry& entry = entries_[Slot(position)];
-  if (entry.generation != generation_ || entry.own != position.own ||
-      entry.other != position.other) {
-    return nullptr;
+bool TranspositionTable::Holds(Slot& slot, const Position& position, std::uint64_t data) {
+  return (Load(slot.ownKey) ^ data) == position.own &&
+         (Load(slot.otherKey) ^ data) == position.other;
+}
+
+std::optional<TableEntry> TranspositionTable::Find(const Position& position) const {
+  Slot* bucket = BucketOf(position);
+  for (std::size_t i = 0; i < kBucketSlots; ++i) {
+    const std::uint64_t data = Load(bucket[i].data);
+    if (GenerationOf(data) == generation_ && Holds(bucket[i], position, data)) {
+      return Unpack(position, data);
+    }
   }
-  return &entry;
+  return std::nullopt;
 }
 
-void TranspositionTable::Store(TableEntry entry) {
-  entry.generation = generation_;
-  TableEntry& slot = entries_[Slot({entry.own, entry.other})];
-  const bool keep = slot.generation == generation_ && slot.depth > entry.depth + 2 &&
-                    (slot.own != entry.own || slot.other != entry.other);
-  if (!keep) slot = entry;
+// The slot holding the same position, else one of an earlier search, else the shallowest.
+void TranspositionTable::Store(const TableEntry& entry) {
+  const Position position{entry.own, entry.other};
+  Slot* bucket = BucketOf(position);
+  Slot* victim = nullptr;
+  int victimDepth = 0;
+  for (std::size_t i = 0; i < kBucketSlots; ++i) {
+    const std::uint64_t old = Load(bucket[i].data);
+    if (Holds(bucket[i], position, old) || GenerationOf(old) != generation_) {
+      victim = &bucket[i];
+      break;
+    }
+    if (!victim || DepthOf(old) < victimDepth) {
+      victim = &bucket[i];
+      victimDepth = DepthOf(old);
+    }
+  }
+  const std::uint64_t data = Pack(entry, generation_);
+  Save(victim->ownKey, entry.own ^ data);
+  Save(victim->otherKey, entry.other ^ data);
+  Save(victim->data, data);
 }
 
 void TranspositionTable::StoreResult(const Position& position, int best, int alpha, int beta,
                                      int limit, int depth, int move, bool exact) {
   Store({.own = position.own,
          .other = position.other,
-         .lower = best > alpha ? best : -limit,
-         .upper = best < beta ? best : limit,
+         .lower = std::int16_t(best > alpha ? best : -limit),
+         .upper = std::int16_t(best < beta ? best : limit),
          .depth = std::int8_t(depth),
          .move = std::int8_t(move),
-         .exact = exact,
-         .generation = 0});
+         .exact = exact});
 }
 
 }  // namespace engine

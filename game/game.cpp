@@ -6,6 +6,8 @@ namespace game {
 void Game::Begin(const StartPosition& start) {
   start_ = start;
   moves_.clear();
+  analysis_.clear();
+  reviewed_.reset();
   board_ = start.board;
   side_ = start.firstMover;
   over_ = false;
@@ -39,12 +41,14 @@ MoveChanges Game::Play(Square square) {
     changes.turned.push_back({x, y});
   });
   moves_.push_back(PlayedMove::At(square.x, square.y));
+  analysis_.emplace_back();
   side_ = Opponent(side_);
   return changes;
 }
 
 void Game::Pass() {
   moves_.push_back(PlayedMove::Pass());
+  analysis_.emplace_back();
   side_ = Opponent(side_);
   passFlag_ = 1;
 }
@@ -61,8 +65,44 @@ UndoChanges Game::Undo() {
   });
   board_ = undo_.board;
   side_ = undo_.side;
-  if (undo_.plies < moves_.size()) moves_.resize(undo_.plies);
+  Truncate(undo_.plies);
   return changes;
+}
+
+Position Game::PositionAfter(std::size_t ply) const {
+  Position position{.board = start_.board, .side = start_.firstMover};
+  for (std::size_t i = 0; i < ply && i < moves_.size(); ++i) {
+    if (const auto& square = moves_[i].square) {
+      position.board(square->x, square->y) = position.side;
+      ::FlipFrom(position.board, square->x, square->y, position.side, [](int, int, Disc) {});
+    }
+    position.side = Opponent(position.side);
+  }
+  return position;
+}
+
+// A take-back to just after a pass keeps the pass flag up, as the pass left it.
+void Game::TakeBackTo(std::size_t ply) {
+  if (ply >= moves_.size()) return;
+  const Position position = PositionAfter(ply);
+  board_ = position.board;
+  side_ = position.side;
+  passFlag_ = ply > 0 && moves_[ply - 1].IsPass() ? 1 : 0;
+  over_ = false;
+  Truncate(ply);
+}
+
+void Game::SetAnalysis(std::size_t ply, const MoveAnalysis& analysis) {
+  if (ply < analysis_.size()) analysis_[ply] = analysis;
+}
+
+// Drops the moves after the first plies, with what was found for them; a review that looked at
+// one of them ends.
+void Game::Truncate(std::size_t plies) {
+  if (plies >= moves_.size()) return;
+  moves_.resize(plies);
+  analysis_.resize(plies);
+  if (reviewed_ && *reviewed_ > plies) reviewed_.reset();
 }
 
 }  // namespace game

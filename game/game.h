@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/board.h"
@@ -29,6 +30,13 @@ struct RestoredSquare {
 struct UndoChanges {
   std::vector<RestoredSquare> restored;
   bool passOffered = false;
+};
+
+// A position of the game: the board and the side to move there.
+struct Position {
+  Grid board;
+  Disc side = cvBlack;
+  bool operator==(const Position&) const = default;
 };
 
 // What the turn check finds for the side to move.
@@ -73,6 +81,21 @@ class Game {
   // Puts the pass flag down, as a new game's setting up does.
   void ClearPassFlag() { passFlag_ = 0; }
 
+  // The position after the first ply moves of the game (0 is the start).
+  Position PositionAfter(std::size_t ply) const;
+  // The game goes on from the position after the first ply moves; the later ones are dropped.
+  // The move played next takes its own undo point.
+  void TakeBackTo(std::size_t ply);
+
+  // Review: which ply of the game is looked at, while the game itself stays where it is.
+  void Review(std::size_t ply) { reviewed_ = ply < moves_.size() + 1 ? ply : moves_.size(); }
+  void StopReview() { reviewed_.reset(); }
+  std::optional<std::size_t> Reviewed() const { return reviewed_; }
+
+  // What the engine found for each move of the game, by ply from 0; empty until analysed.
+  const std::vector<std::optional<MoveAnalysis>>& Analysis() const { return analysis_; }
+  void SetAnalysis(std::size_t ply, const MoveAnalysis& analysis);
+
   const StartPosition& Start() const { return start_; }
   const std::vector<PlayedMove>& Moves() const { return moves_; }
   const Grid& Board() const { return board_; }
@@ -96,6 +119,10 @@ class Game {
   std::int32_t passFlag_ = 0;
   UndoPoint undo_;
   bool over_ = false;
+  std::optional<std::size_t> reviewed_;
+  std::vector<std::optional<MoveAnalysis>> analysis_;  // one per move
+
+  void Truncate(std::size_t plies);
 };
 
 }  // namespace game

@@ -119,28 +119,26 @@ TEST_P(MalformedLine, StopsTheRunNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MalformedLine,
-    testing::Values(BadLine{"jump 1 2", "unknown event"}, BadLine{"CLICK Button2", "unknown event"},
-                    BadLine{"\x01\x7f\xff", "unknown event", R"("\x01\x7f\xff")"},
-                    BadLine{"click", "missing"}, BadLine{"click Button99", "no control"},
-                    BadLine{"click Form1", "no control"},
-                    BadLine{"click Button2 now", "unexpected"},
-                    BadLine{"select Button2 0", "not a radio group"},
-                    BadLine{"select RadioGroup1 2", "outside 0..1"},
-                    BadLine{"select RadioGroup3 -1", "outside 0..4"},
-                    BadLine{"select RadioGroup1 x", "not a whole number"},
-                    BadLine{"hover 10", "missing"}, BadLine{"hover 10 abc", "not a whole number"},
-                    BadLine{"hover -1 5", "outside 0..737"}, BadLine{"hover 5 738", "outside"},
-                    BadLine{"hover 5 99999999999999999999", "not a whole number"},
-                    BadLine{"square 0 1", "outside 1..8"}, BadLine{"square 9 1", "outside"},
-                    BadLine{"square 1 1.5", "not a whole number"},
-                    BadLine{"square +1 1", "not a whole number"}, BadLine{"press", "missing"},
-                    BadLine{"release Button5 mbRight", "unexpected"}, BadLine{"png", "missing"},
-                    BadLine{"state a b", "unexpected"},
-                    BadLine{"png /nonexistent/dir/window.png", "cannot write"},
-                    BadLine{"state /nonexistent/dir/state.json", "cannot write"},
-                    BadLine{"key", "missing"}, BadLine{"keydown Meta+X", "not a key"},
-                    BadLine{"keyup A+B", "not a key"}, BadLine{"close now", "unexpected"},
-                    BadLine{"focuslost Button4", "unexpected"}),
+    testing::Values(
+        BadLine{"jump 1 2", "unknown event"}, BadLine{"CLICK Button2", "unknown event"},
+        BadLine{"\x01\x7f\xff", "unknown event", R"("\x01\x7f\xff")"}, BadLine{"click", "missing"},
+        BadLine{"click Button99", "no control"}, BadLine{"click Form1", "no control"},
+        BadLine{"click Button2 now", "unexpected"},
+        BadLine{"select Button2 0", "not a radio group"},
+        BadLine{"select RadioGroup1 2", "outside 0..1"},
+        BadLine{"select RadioGroup3 -1", "outside 0..4"},
+        BadLine{"select RadioGroup1 x", "not a whole number"}, BadLine{"hover 10", "missing"},
+        BadLine{"hover 10 abc", "not a whole number"}, BadLine{"hover -1 5", "outside 0..737"},
+        BadLine{"hover 5 738", "outside"},
+        BadLine{"hover 5 99999999999999999999", "not a whole number"},
+        BadLine{"square 0 1", "outside 1..8"}, BadLine{"square 9 1", "outside"},
+        BadLine{"square 1 1.5", "not a whole number"}, BadLine{"square +1 1", "not a whole number"},
+        BadLine{"press", "missing"}, BadLine{"release Button5 mbRight", "unexpected"},
+        BadLine{"png", "missing"}, BadLine{"state a b", "unexpected"},
+        BadLine{"png /nonexistent/dir/window.png", "cannot write"},
+        BadLine{"state /nonexistent/dir/state.json", "cannot write"}, BadLine{"key", "missing"},
+        BadLine{"keydown Meta+X", "not a key"}, BadLine{"keyup A+B", "not a key"},
+        BadLine{"close now", "unexpected"}, BadLine{"focuslost Button4", "unexpected"}),
     [](const auto& info) {
       const std::string name = CaseName(info.param.line);
       return name.empty() ? "Unprintable" : name;
@@ -247,4 +245,42 @@ TEST(Script, KeepsTheMostRecentCuesAndCountsEveryOne) {
   EXPECT_EQ(s["cueTotal"], script::KeptCues + 3);
   EXPECT_EQ(s["cues"].front()["name"], "m1wave");  // the Start cue and two Hints have gone
   EXPECT_EQ(s["cues"].back()["name"], "Blackwave");
+}
+
+// The record and the review in the state: null before a game; the moves as one line; each move
+// analysed once the game is over, before the next event runs; the reviewed ply after the keys.
+TEST(Script, StateHoldsTheRecordAndTheReviewedGameWithItsAnalysis) {
+  const std::string before = TempPath("record_before.json"),
+                    during = TempPath("record_during.json"), over = TempPath("record_over.json");
+  std::ifstream wholeGame(std::string(KANDRIX_SOURCE_DIR) + "/tests/scripts/whole_game.txt");
+  std::stringstream lines;
+  for (std::string line; std::getline(wholeGame, line);) {
+    if (!line.starts_with("state") && !line.starts_with("png")) lines << line << "\n";
+  }
+  ScriptRunner runner({1280, 984});
+  RunScript(runner, "state " + before + "\nclick Button2\nsquare 4 3\nsquare 3 3\nkey PageUp\n" +
+                        "state " + during + "\nkey End\n");
+  RunScript(runner, lines.str() + "key PageUp\nkey PageUp\nstate " + over + "\n");
+
+  const json b = ReadJson(before);
+  EXPECT_EQ(b["record"], nullptr);
+  EXPECT_EQ(b["review"], json::parse(R"({"ply": null, "moves": []})"));
+
+  const json d = ReadJson(during);
+  EXPECT_EQ(d["record"], "d3c3");
+  EXPECT_EQ(d["review"],
+            json::parse(R"({"ply": 1, "moves": [{"played": "d3"}, {"played": "c3"}]})"));
+
+  const json o = ReadJson(over);
+  const json& moves = o["review"]["moves"];
+  ASSERT_GT(moves.size(), 50u);
+  EXPECT_EQ(o["review"]["ply"], moves.size() - 2);
+  std::string record;
+  for (const json& move : moves) {
+    ASSERT_TRUE(move.contains("best") && move.contains("loss") && move.contains("exact")) << move;
+    EXPECT_GE(move["loss"], 0);
+    if (move["played"] != "pass") record += move["played"];
+  }
+  EXPECT_EQ(o["record"], record);
+  EXPECT_EQ(moves.back()["exact"], true) << "the last moves are solved";
 }

@@ -61,7 +61,7 @@ TEST(Speech, SaysNothingUntilSwitchedOnThenNamesItsKeys) {
   EXPECT_EQ(window.Said(), Texts{});
   window.Run("key S");
   EXPECT_EQ(window.Said(),
-            (Texts{"Speech on. S: speech off, C: counts, L: legal moves, M: last move",
+            (Texts{"Speech on. S: speech off, C: counts, V: legal moves, L: last move",
                    "Black 2, White 2, White to move"}));
   window.Run("key S\nkey Right\nkey C");
   EXPECT_EQ(window.Said(), Texts{"Speech off"});
@@ -70,7 +70,7 @@ TEST(Speech, SaysNothingUntilSwitchedOnThenNamesItsKeys) {
   japanese.Run("speech on");
   EXPECT_EQ(
       japanese.Said(),
-      Texts{"おんせい オン。S で おんせい オフ、C で かず、L で うてる ばしょ、M で さいごの て"});
+      Texts{"おんせい オン。S で おんせい オフ、C で かず、V で うてる ばしょ、L で さいごの て"});
 }
 
 // Each group of the settings says its choice, its state and its place as the focus reaches it
@@ -125,7 +125,7 @@ TEST(Speech, AGameIsSaidMoveByMove) {
     window.Run("speech on");
     window.Said();
     window.Run(
-        "key Return\nkey Up\nkey Up\nkey Return\nkey C\nkey L\nkey M\nkey U\nkey Right\nkey Left");
+        "key Return\nkey Up\nkey Up\nkey Return\nkey C\nkey V\nkey L\nkey U\nkey Right\nkey Left");
     EXPECT_EQ(window.Said(), c.said) << c.japanese;
   }
 }
@@ -176,7 +176,7 @@ TEST(Speech, APassIsOfferedAndSaid) {
     window.SetPosition(kWhiteMustPass, cvBlack);
     window.Run("speech on");
     window.Said();
-    window.Run("square 3 1\nkey P\nkey M");
+    window.Run("square 3 1\nkey P\nkey L");
     EXPECT_EQ(window.Said(), c.said) << c.japanese;
   }
 }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kandrix-solve [--level N [--seed S] | --all-moves [--depth D]] [--threads N]\n"
-    "                     < positions\n"
+    "                     [--jobs N] < positions\n"
     "\n"
     "Each input line is one position: 64 characters for the squares a1, b1, ... h1, a2, ... h8\n"
     "(X black, O white, - empty), a space, and X or O for the side to move. Each output line\n"
@@ -35,7 +35,8 @@ constexpr const char* kUsage =
     "               nodes and the milliseconds. A score marked = is exact (20 or fewer empty\n"
     "               squares); an unmarked one is the heuristic search's estimate\n"
     "  --depth D    how many plies the estimates look ahead (1-60, default 10)\n"
-    "  --threads N  solve N positions at a time (default 1); output stays in input order\n"
+    "  --threads N  search each position on N threads at once (default 1)\n"
+    "  --jobs N     answer N positions side by side (default 1); output stays in input order\n"
     "  --help       show this text\n"
     "\n"
     "A malformed line ends the run after the lines before it, with its number and what is\n"
@@ -51,6 +52,7 @@ struct Options {
   int depth = engine::AnalysisLimits{}.depth;
   std::uint64_t seed = 0;
   int threads = 1;
+  int jobs = 1;
 };
 
 template <class Number>
@@ -64,8 +66,8 @@ std::optional<Number> ParseNumber(std::string_view text, Number lowest, Number h
 
 // Reads one option and its value into options; false after saying what is wrong.
 bool ReadOption(std::string_view option, const char* value, Options& options) {
-  const bool known =
-      option == "--level" || option == "--seed" || option == "--threads" || option == "--depth";
+  const bool known = option == "--level" || option == "--seed" || option == "--threads" ||
+                     option == "--jobs" || option == "--depth";
   if (!known || !value) {
     std::fprintf(stderr,
                  known ? "kandrix-solve: %s needs a value\n" : "kandrix-solve: unknown option %s\n",
@@ -90,7 +92,7 @@ bool ReadOption(std::string_view option, const char* value, Options& options) {
   if (level) {
     options.level = *number;
   } else {
-    (depth ? options.depth : options.threads) = *number;
+    (depth ? options.depth : option == "--jobs" ? options.jobs : options.threads) = *number;
   }
   return true;
 }
@@ -127,7 +129,7 @@ std::string Answer(const engine::Position& position, const Options& options) {
     const int move = searcher.ChooseMove(position, *options.level, options.seed, never);
     answer = engine::SquareName(move) + ' ' + std::to_string(searcher.NodesSearched());
   } else {
-    const engine::Solution solution = engine::SolveExactly(position, kTableBytes);
+    const engine::Solution solution = engine::SolveExactly(position, kTableBytes, options.threads);
     answer = engine::SquareName(solution.move) + ' ' + engine::ScoreText(solution.score) + ' ' +
              std::to_string(solution.nodes);
   }
@@ -136,7 +138,7 @@ std::string Answer(const engine::Position& position, const Options& options) {
   return answer + ' ' + std::to_string(ms);
 }
 
-// Answers every job, `threads` at a time, printing the answers in input order as they come.
+// Answers every job, `jobs` at a time, printing the answers in input order as they come.
 void AnswerAll(std::vector<Job>& jobs, const Options& options) {
   std::atomic<std::size_t> next{0};
   std::vector<std::atomic<bool>> done(jobs.size());
@@ -148,10 +150,10 @@ void AnswerAll(std::vector<Job>& jobs, const Options& options) {
     }
   };
   std::vector<std::jthread> workers;
-  if (options.threads == 1) {
+  if (options.jobs == 1) {
     work();
   } else {
-    for (int i = 0; i < options.threads; ++i) workers.emplace_back(work);
+    for (int i = 0; i < options.jobs; ++i) workers.emplace_back(work);
   }
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     done[i].wait(false, std::memory_order_acquire);
@@ -183,7 +185,8 @@ int main(int argc, char** argv) {
     std::fputs("kandrix-solve: --all-moves and --level do not go together\n", stderr);
     return 2;
   }
-  // With one thread each line is answered as it is read; with more, the whole input first.
+  // With one job at a time each line is answered as it is read; with more, the whole input
+  // first.
   std::vector<Job> jobs;
   std::string line;
   for (long number = 1; std::getline(std::cin, line); ++number) {
@@ -195,7 +198,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     jobs.push_back({.position = parsed.position, .answer = {}});
-    if (options.threads == 1) {
+    if (options.jobs == 1) {
       AnswerAll(jobs, options);
       jobs.clear();
     }

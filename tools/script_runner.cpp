@@ -308,11 +308,11 @@ void ScriptRunner::RunLine(int lineNumber, std::string_view text) {
   if (!FinishComputerTurn()) Fail(line, "the computer gave no answer");
 }
 
-// Plays the computer's answers until it is a person's turn or the game is over; false when
-// no answer comes in a time no search takes.
+// Plays the computer's answers until it is a person's turn or the game is over, and lets an
+// analysis of the game run to its end; false when no answer comes in a time no search takes.
 bool ScriptRunner::FinishComputerTurn() {
   constexpr std::chrono::seconds kPatience{120};
-  while (form_->ComputerThinking()) {
+  while (form_->ComputerThinking() || form_->Analysing()) {
     if (backend_.RunPosted(*form_, kPatience) == 0) return false;
   }
   return true;
@@ -328,7 +328,46 @@ nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio
           {"cues", CuesJson(audio)},
           {"cueTotal", audio.Total()},
           {"searching", form.ComputerThinking()},
-          {"opponent", OpponentJson(form)}};
+          {"opponent", OpponentJson(form)},
+          {"record", RecordJson(form)},
+          {"review", ReviewJson(form)}};
+}
+
+namespace {
+
+// "a1" for the upper left square, "h8" for the lower right one.
+std::string SquareText(Square square) { return {char('a' + square.x - 1), char('0' + square.y)}; }
+
+std::string MoveText(const PlayedMove& move) {
+  return move.square ? SquareText(*move.square) : "pass";
+}
+
+}  // namespace
+
+nlohmann::json RecordJson(const TForm1& form) {
+  if (form.CellSize == 0) return nullptr;
+  std::string record;
+  for (const PlayedMove& move : form.Game.Moves()) {
+    if (move.square) record += SquareText(*move.square);
+  }
+  return record;
+}
+
+nlohmann::json ReviewJson(const TForm1& form) {
+  nlohmann::json moves = nlohmann::json::array();
+  const auto& analysis = form.Game.Analysis();
+  for (std::size_t ply = 0; ply < form.Game.Moves().size(); ++ply) {
+    nlohmann::json move = {{"played", MoveText(form.Game.Moves()[ply])}};
+    if (const auto& found = analysis[ply]) {
+      move["best"] = MoveText(found->best);
+      move["loss"] = found->loss;
+      move["exact"] = found->exact;
+    }
+    moves.push_back(move);
+  }
+  const auto reviewed = form.Game.Reviewed();
+  return {{"ply", reviewed ? nlohmann::json(*reviewed) : nlohmann::json(nullptr)},
+          {"moves", moves}};
 }
 
 nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio,

@@ -87,6 +87,10 @@ nlohmann::json GridJson(const SquareMap<Cell>& grid) {
 }
 nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio);
 nlohmann::json OpponentJson(const TForm1& form);
+// The moves played as one line ("f5d6c3…", passes left out), null before the first game.
+nlohmann::json RecordJson(const TForm1& form);
+// The ply looked at (null while not reviewing) and each move with its analysis once found.
+nlohmann::json ReviewJson(const TForm1& form);
 // The keyboard's square cursor as [x, y], null while it is not shown.
 nlohmann::json CursorJson(const TForm1& form);
 // The name of the control with the keyboard focus, or null.

@@ -10,8 +10,7 @@
 #include "view/board_painter.h"
 #include "view/contrast_look.h"
 
-// The square whole, in the high-contrast look, with what the kind asks for on it: its outline
-// comes with the disc the board holds there, as a new game paints the two in a row.
+// The square whole, in the high-contrast look, with what the kind asks for on it.
 void TForm1::PaintContrastCell(int x, int y, DrawKind kind) {
   ContrastSquare look{.coordinates = true};
   switch (kind) {
@@ -19,9 +18,8 @@ void TForm1::PaintContrastCell(int x, int y, DrawKind kind) {
     case dkWhite:
       look.cell = Disc(kind);
       break;
-    case dkFrame:
-      look.cell = Game.Board()(x, y);
-      break;
+    case dkFrame:  // a whole board in this look is painted by PaintSquaresInLook
+      return;
     case dkHint:
       look.legalMark = true;
       break;
@@ -60,38 +58,42 @@ void TForm1::SwitchLastMoveMark(bool on) {
   RepaintBoardInLook();
 }
 
-// After a new game's board is painted in the specified look: the looks asked for go over it.
-void TForm1::NewBoardPainted() {
-  ++GamesBegun;
+// The whole board afresh in the look asked for: the position shown, and the review's marks while
+// a move is looked at. While no game has begun, or over a game's end, the picture stays: the
+// next game shows the look.
+void TForm1::RepaintBoardInLook() {
   MarkedMove.reset();
-  if (Look != BoardLook{}) RepaintBoardInLook();
+  if (CellSize == 0 || (Game.IsOver() && !Reviewing())) return;
+  if (Reviewing()) {
+    ShowReviewedPosition();
+  } else {
+    PaintBoard(Game.Board());
+  }
 }
 
-// The whole board again, in the look asked for. While no game is on, or over its end, the
-// picture stays: the next game shows the look.
-void TForm1::RepaintBoardInLook() {
-  if (CellSize == 0 || Game.IsOver()) return;
+// A board painted whole in the looks asked for; the last move is marked once the event that
+// painted it has had its effect.
+void TForm1::PaintSquaresInLook(const Grid& board) {
   toolkit::TCanvas& canvas = Image1->Canvas();
-  const Grid& board = Game.Board();
   MarkedMove.reset();
   if (Look.highContrast) {
     FillContrastBoard(canvas, Image1->Width(), Image1->Height());
-    ForEachSquare([this, &board](int x, int y) { DrawCell(x, y, KindOf(board(x, y))); });
-  } else {
-    SetCanvasColours(*Image1, clBoardGreen, clBoardGreen);
-    canvas.FillRect({0, 0, Image1->Width(), Image1->Height()});
-    ForEachSquare([this, &board](int x, int y) {
-      DrawCell(x, y, dkFrame);
-      if (board(x, y) != cvEmpty) DrawCell(x, y, KindOf(board(x, y)));
+    ForEachSquare([this, &canvas, &board](int x, int y) {
+      PaintContrastSquare(canvas, CellSize, {x, y}, {.cell = board(x, y), .coordinates = true});
     });
-    if (Look.coordinates) DrawCoordinates(canvas, CellSize, toolkit::clBlack);
+    return;
   }
-  MarkLastMove();
+  ForEachSquare([this, &board](int x, int y) {
+    view::DrawCell(Image1->Canvas(), Geometry(), x, y, dkFrame);
+    if (board(x, y) != cvEmpty)
+      view::DrawCell(Image1->Canvas(), Geometry(), x, y, KindOf(board(x, y)));
+  });
+  if (Look.coordinates) DrawCoordinates(canvas, CellSize, toolkit::clBlack);
 }
 
 // The last disc played, marked in its middle; the square marked before is painted plain.
 void TForm1::MarkLastMove() {
-  if (!Look.MarksLastMove() || CellSize == 0 || Game.IsOver()) return;
+  if (!Look.MarksLastMove() || CellSize == 0 || Game.IsOver() || Reviewing()) return;
   const std::vector<PlayedMove>& moves = Game.Moves();
   const auto played = std::find_if(moves.rbegin(), moves.rend(),
                                    [](const PlayedMove& move) { return !move.IsPass(); });

@@ -30,9 +30,11 @@ void TForm1::DrawCell(int x, int y, DrawKind kind) {
 }
 
 // Refreshes the side-to-move disc and the two disc counts.
-void TForm1::Action2Execute() {
-  view::DrawSideIndicator(*Image3, Game.SideToMove());
-  const DiscCounts counts = Game.Counts();
+void TForm1::Action2Execute() { ShowStatus({.board = Game.Board(), .side = Game.SideToMove()}); }
+
+void TForm1::ShowStatus(const game::Position& position) {
+  view::DrawSideIndicator(*Image3, position.side);
+  const DiscCounts counts = CountDiscs(position.board);
   view::ShowCount(*Panel2, counts.black, toolkit::clBlack);
   view::ShowCount(*Panel3, counts.white, clWhiteDisc);
 }

@@ -4,23 +4,11 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "game/engine_position.h"
 #include "game/rules.h"
 #include "ui/form1.h"
 
 namespace {
-
-// The board as the engine sees it, from the side to move: square n is (n mod 8 + 1, n div 8 + 1).
-engine::Position PositionOf(const Grid& board, Disc side) {
-  engine::Position position{0, 0};
-  ForEachSquare([&](int x, int y) {
-    const engine::Bitboard bit = engine::Bitboard{1} << ((y - 1) * BoardSize + (x - 1));
-    if (board(x, y) == side) position.own |= bit;
-    if (board(x, y) == Opponent(side)) position.other |= bit;
-  });
-  return position;
-}
-
-Square SquareOf(int square) { return {square % BoardSize + 1, square / BoardSize + 1}; }
 
 // The opponent an item of the opponent group stands for; items follow OpponentKind's order.
 OpponentKind OpponentOfItem(int item) {

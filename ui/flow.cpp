@@ -36,12 +36,28 @@ void TForm1::Action1Execute() {
   Image1->Canvas().FillRect({0, 0, Image1->Width(), Image1->Height()});
   Game.Begin({.board = StartingBoard(Disc(RadioGroup2->ItemIndex), RadioGroup3->ItemIndex),
               .firstMover = firstMover});
-  const Grid& board = Game.Board();
+  PaintSquares(Game.Board());
+  ++GamesBegun;
+}
+
+// Paints every square: its outline, then its disc if it holds one; or the board in the look
+// asked for instead of the specified one.
+void TForm1::PaintSquares(const Grid& board) {
+  if (Look != BoardLook{}) {
+    PaintSquaresInLook(board);
+    return;
+  }
   ForEachSquare([this, &board](int x, int y) {
     DrawCell(x, y, dkFrame);
     if (board(x, y) != cvEmpty) DrawCell(x, y, KindOf(board(x, y)));
   });
-  NewBoardPainted();
+}
+
+// The whole board picture afresh, over whatever was drawn on it.
+void TForm1::PaintBoard(const Grid& board) {
+  SetCanvasColours(*Image1, clBoardGreen, clBoardGreen);
+  Image1->Canvas().FillRect({0, 0, Image1->Width(), Image1->Height()});
+  PaintSquares(board);
 }
 
 // The board's click carries no position, so the last pointer position over it is kept.
@@ -55,6 +71,7 @@ void TForm1::Image1MouseMove(int x, int y) {
 void TForm1::Image1Click() {
   if (ComputerThinking()) return;
   const auto square = SquareAt(MouseX, MouseY, Image1->Width(), Image1->Height(), CellSize);
+  if (square && Reviewing()) return PlayInReview(*square);
   if (!square || !Game.IsLegal(*square)) return;
   PlayMove(*square, UndoSnapshot::Take);
   LetComputerMove();
@@ -97,12 +114,14 @@ void TForm1::EndGame() {
   Image1->SetEnabled(false);
   PlaceBoardCursor();  // a board that takes no moves shows no cursor
   Action4Execute();
+  AnalyseGame();
 }
 
 // Pass: the other side moves; if it cannot either, the turn check ends the game. The computer
 // presses it for itself once it has found that it cannot move.
 void TForm1::Button3Click() {
   if (ComputerThinking()) return;
+  if (Reviewing()) LeaveReview();
   PlayCue("m0wave", SND_ASYNC);
   Game.Pass();
   Action2Execute();
@@ -116,6 +135,7 @@ void TForm1::Button3Click() {
 // there is nothing to mark while the computer thinks.
 void TForm1::Button5MouseDown() {
   if (ComputerThinking()) return;
+  if (Reviewing()) LeaveReview();
   PlayCue("m1wave", SND_ASYNC);
   const MoveGrid& moves = Game.MoveMap();
   ForEachSquare([this, &moves](int x, int y) {
@@ -134,7 +154,9 @@ void TForm1::Button5MouseUp() {
 // Undo: back to the moment before the last accepted move, repainting only what differs. Against
 // the computer that is the person's last move, with the reply to it, found or still searched.
 void TForm1::Button6Click() {
+  if (Reviewing()) LeaveReview();
   Computer->Cancel();
+  Analyst->Cancel();
   PlayCue("m2wave", SND_ASYNC);
   const bool passOffered = Game.Undoable().passOffered;
   Button3->SetVisible(passOffered);

@@ -113,14 +113,19 @@ void Describe(TControl& control, const ControlDescription& d, const WindowDescri
   control.SetAlign(d.align);
 }
 
+// Hands tasks of the computer player and the analyst to the window's thread.
+ComputerPlayer::Poster PosterOf(Backend& backend) {
+  return [&backend](std::function<void()> task, ComputerPlayer::Clock::time_point runAt) {
+    backend.Post(std::move(task), runAt);
+  };
+}
+
 }  // namespace
 
 TForm1::TForm1(Backend& backend)
     : TForm(backend, "Form1"),
-      Computer(std::make_unique<ComputerPlayer>(
-          [&backend](std::function<void()> task, ComputerPlayer::Clock::time_point runAt) {
-            backend.Post(std::move(task), runAt);
-          })) {
+      Computer(std::make_unique<ComputerPlayer>(PosterOf(backend))),
+      Analyst(std::make_unique<game::GameAnalyst>(PosterOf(backend))) {
   CreateControls();
   FormCreate();
 }
@@ -129,6 +134,7 @@ TForm1::TForm1(Backend& backend)
 // takes its description again, the game and the cursor are forgotten, and start-up runs anew.
 void TForm1::Reset() {
   Computer->Cancel();
+  Analyst->Cancel();
   ResetState();
   DescribeControls();
   DescribeBoardCursor();
@@ -199,4 +205,5 @@ void TForm1::ForgetGame() {
   CursorX = 4;
   CursorY = 4;
   CursorShown = false;
+  CostlyMoveTurn = 0;
 }

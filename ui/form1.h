@@ -10,6 +10,7 @@
 #include "game/board.h"
 #include "game/computer_player.h"
 #include "game/game.h"
+#include "game/game_analyst.h"
 #include "game/opponent.h"
 #include "gameover/result_text.h"
 #include "toolkit/canvas.h"
@@ -21,6 +22,7 @@
 #include "ui/narrator.h"
 #include "view/board_painter.h"
 #include "view/palette.h"
+#include "view/review_marks.h"
 
 // The language the interface speaks: English until the switch, Japanese after it.
 enum class Language { English, Japanese };
@@ -112,6 +114,17 @@ class TForm1 : public toolkit::TForm {
   // nothing meanwhile.
   bool ComputerThinking() const { return Computer->Busy(); }
 
+  // Review of the game and its analysis (ui/review.cpp).
+  enum class ReviewStep { Back, Forward, ToStart, ToEnd };
+  void StepReview(ReviewStep step);
+  bool Reviewing() const { return Game.Reviewed().has_value(); }
+  void LeaveReview();
+  // Scores every move of the game in the background, unless that is done or under way.
+  void AnalyseGame();
+  bool Analysing() const { return Analyst->Busy(); }
+  // Looks at the next of each side's costliest moves in turn, once the game is over.
+  void JumpToCostlyMove();
+
   // Board painter, status displays, handicap preview and the cursor (ui/board_view.cpp).
   int CellLeft(int column) const;
   int CellTop(int row) const;
@@ -156,8 +169,8 @@ class TForm1 : public toolkit::TForm {
   void SwitchHighContrast(bool on);
   void SwitchCoordinates(bool on);
   void SwitchLastMoveMark(bool on);
-  void NewBoardPainted();  // after a new game's board, the looks asked for go over it
   void RepaintBoardInLook();
+  void PaintSquaresInLook(const Grid& board);
   void MarkLastMove();
 
   // Sound cues (ui/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC.
@@ -181,6 +194,14 @@ class TForm1 : public toolkit::TForm {
   void DescribeControls();  // every property the window's description gives
   void ForgetGame();
   view::BoardGeometry Geometry() const;
+  void PaintSquares(const Grid& board);
+  void PaintBoard(const Grid& board);
+  void ShowStatus(const game::Position& position);
+  void DrawGameOverPicture();
+  void ReviewPly(std::size_t ply);
+  void ShowReviewedPosition();
+  view::ReviewMarks MarksAt(std::size_t ply) const;
+  void PlayInReview(Square square);
   void DrawHandicapPreview();
   gameover::ResultOnBoard Result() const;
 
@@ -194,4 +215,6 @@ class TForm1 : public toolkit::TForm {
   std::unique_ptr<ComputerPlayer> Computer;
   Narrator Narrator_;
   std::unique_ptr<toolkit::SpeechOut> SpeechOutput;
+  std::unique_ptr<game::GameAnalyst> Analyst;
+  std::size_t CostlyMoveTurn = 0;  // how many costly moves the jump key has looked at
 };

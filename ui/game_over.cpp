@@ -11,13 +11,17 @@
 // The wreath while the interface is English, the flower once it is Japanese; then the closing
 // fanfare. The board image's side sizes both drawings.
 void TForm1::Action4Execute() {
+  DrawGameOverPicture();
+  PlayCue("winwave", toolkit::SND_ASYNC);
+}
+
+void TForm1::DrawGameOverPicture() {
   toolkit::TCanvas& canvas = Image1->Canvas();
   const int side = Image1->Height();
   if (InterfaceLanguage == Language::English)
     DrawWreath(canvas, side);
   else
     DrawFlower(canvas, side);
-  PlayCue("winwave", toolkit::SND_ASYNC);
 }
 
 void TForm1::DrawResultText(toolkit::TCanvas& canvas, toolkit::TColor colour) {

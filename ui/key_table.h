@@ -16,6 +16,12 @@ enum class KeyCommand {
   Undo,
   Start,
   End,
+  ReviewBack,  // review: one move back, or forward, to the start or to the end of the game
+  ReviewForward,
+  ReviewStart,
+  ReviewEnd,
+  Analyse,       // score every move of the game in the background
+  CostlyMove,    // review each side's costliest moves in turn
   Speech,        // speech on and off
   Counts,        // say both counts and the side to move
   LegalMoves,    // say the legal moves
@@ -54,10 +60,18 @@ inline constexpr KeyRow kKeyTable[] = {
     {.key = "F2",           .command = KeyCommand::Start},
     {.key = "Escape",       .command = KeyCommand::End, .does = "End: close the program"},
     {.key = "Q",            .shift = toolkit::ssCtrl, .command = KeyCommand::End},
+    {.key = "PageUp",       .command = KeyCommand::ReviewBack, .does = "review: show the position one move back, the move played marked"},
+    {.key = "PageDown",     .command = KeyCommand::ReviewForward, .does = "review: one move forward; past the last move, back to the game"},
+    {.key = "PageUp",       .shift = toolkit::ssCtrl, .command = KeyCommand::ReviewStart, .does = "review: the start of the game"},
+    {.key = "Home",         .command = KeyCommand::ReviewStart},
+    {.key = "PageDown",     .shift = toolkit::ssCtrl, .command = KeyCommand::ReviewEnd, .does = "review: back to the game as it stands; a move played in review takes the game back there"},
+    {.key = "End",          .command = KeyCommand::ReviewEnd},
+    {.key = "F5",           .command = KeyCommand::Analyse, .does = "analyse every move of the game (done by itself once a game is over)"},
+    {.key = "M",            .command = KeyCommand::CostlyMove, .does = "after a game: review each side's costliest moves in turn"},
     {.key = "S",            .command = KeyCommand::Speech, .does = "speech on or off: the game is spoken through the desktop's speech service"},
     {.key = "C",            .command = KeyCommand::Counts, .does = "say both counts and the side to move"},
-    {.key = "L",            .command = KeyCommand::LegalMoves, .does = "say the legal moves"},
-    {.key = "M",            .command = KeyCommand::LastMove, .does = "say the last move"},
+    {.key = "V",            .command = KeyCommand::LegalMoves, .does = "say the valid moves: where the side to move may play"},
+    {.key = "L",            .command = KeyCommand::LastMove, .does = "say the last move"},
     {.key = "F6",           .command = KeyCommand::HighContrast, .does = "high-contrast look on or off"},
     {.key = "F7",           .command = KeyCommand::Coordinates, .does = "the board's coordinates on or off"},
     {.key = "F8",           .command = KeyCommand::LastMoveMark, .does = "the last move's mark on or off"},

@@ -3,6 +3,7 @@
 // does exactly what the control would do and nothing where the control would do nothing.
 // The keys and what each asks are listed in ui/key_table.h.
 #include <algorithm>
+#include <optional>
 
 #include "ui/form1.h"
 #include "ui/key_table.h"
@@ -17,11 +18,44 @@ const KeyRow* BindingOf(const TKey& key) {
   return found == std::ranges::end(kKeyTable) ? nullptr : &*found;
 }
 
+// The review's step of each review key.
+std::optional<TForm1::ReviewStep> ReviewStepOf(KeyCommand command) {
+  switch (command) {
+    case KeyCommand::ReviewBack:
+      return TForm1::ReviewStep::Back;
+    case KeyCommand::ReviewForward:
+      return TForm1::ReviewStep::Forward;
+    case KeyCommand::ReviewStart:
+      return TForm1::ReviewStep::ToStart;
+    case KeyCommand::ReviewEnd:
+      return TForm1::ReviewStep::ToEnd;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool LooksAtTheGame(KeyCommand command) {
+  return ReviewStepOf(command) || command == KeyCommand::Analyse ||
+         command == KeyCommand::CostlyMove;
+}
+
+// The keys that look at the game: from the first Start on, whatever the state of the game; they
+// wait while a mouse button holds a control, and only the steps repeat.
+bool ReviewKeyDown(TForm1& form, KeyCommand command, const TKey& key) {
+  if (form.CellSize == 0) return false;
+  const std::optional<TForm1::ReviewStep> step = ReviewStepOf(command);
+  if (form.Grabbed() || (key.repeat && !step)) return true;
+  if (step) form.StepReview(*step);
+  if (command == KeyCommand::Analyse) form.AnalyseGame();
+  if (command == KeyCommand::CostlyMove) form.JumpToCostlyMove();
+  return true;
+}
+
 }  // namespace
 
 // While a game is on, the arrows and Return or Space work the board. Off the board the arrows
 // and Space belong to the focused control, and Return is Start on the settings panel. A key held
-// down repeats only the cursor's moves.
+// down repeats only the cursor's moves and the review's steps.
 bool TForm1::FormKeyDown(const TKey& key) {
   const KeyRow* binding = BindingOf(key);
   if (!binding || binding->command == KeyCommand::MoveFocus) return false;
@@ -30,6 +64,7 @@ bool TForm1::FormKeyDown(const TKey& key) {
     if (onBoard) MoveCursor(binding->dx, binding->dy);
     return onBoard;
   }
+  if (LooksAtTheGame(binding->command)) return ReviewKeyDown(*this, binding->command, key);
   if (binding->command == KeyCommand::Play && !onBoard) {
     if (key.Is("Space") || !Panel4->TakesInput()) return false;
     return key.repeat || PressWithKey(*Button2);
@@ -56,7 +91,21 @@ bool TForm1::FormKeyDown(const TKey& key) {
       return PressWithKey(*Button2);
     case KeyCommand::End:
       return PressWithKey(*Button1);
-    default:
+    case KeyCommand::MoveFocus:
+    case KeyCommand::MoveCursor:
+    case KeyCommand::ReviewBack:
+    case KeyCommand::ReviewForward:
+    case KeyCommand::ReviewStart:
+    case KeyCommand::ReviewEnd:
+    case KeyCommand::Analyse:
+    case KeyCommand::CostlyMove:
+    case KeyCommand::Speech:
+    case KeyCommand::Counts:
+    case KeyCommand::LegalMoves:
+    case KeyCommand::LastMove:
+    case KeyCommand::HighContrast:
+    case KeyCommand::Coordinates:
+    case KeyCommand::LastMoveMark:
       break;
   }
   return false;

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-Replayed Replay(const StartPosition& start, const std::vector<PlayedMove>& moves,
-                std::size_t plies) {
-  Replayed replayed{start.board, start.firstMover, 0};
+ReplayedPlies ReplayPlies(const StartPosition& start, const std::vector<PlayedMove>& moves,
+                          std::size_t plies) {
+  ReplayedPlies replayed{start.board, start.firstMover, 0};
   for (std::size_t i = 0; i < plies && i < moves.size(); ++i) {
     replayed.lastTurned = 0;
     if (const std::optional<Square> square = moves[i].square) {
@@ -56,14 +56,14 @@ void Narrator::FollowGame(const NarratedState& now, std::vector<Narration>& said
   if (begun) said.push_back({NewGameText(language)});
   if (takenBack) said.push_back({TakenBackText(language)});
   for (std::size_t ply = kept; ply < now.moves.size(); ++ply) {
-    const Replayed before = Replay(now.start, now.moves, ply);
+    const ReplayedPlies before = ReplayPlies(now.start, now.moves, ply);
     const Disc side = before.sideToMove;
     const std::optional<Square> square = now.moves[ply].square;
     if (!square) {
       said.push_back({PassText(language, side)});
       continue;
     }
-    const int turned = Replay(now.start, now.moves, ply + 1).lastTurned;
+    const int turned = ReplayPlies(now.start, now.moves, ply + 1).lastTurned;
     said.push_back({side == now.computerSide ? ComputerMoveText(language, side, *square, turned)
                                              : MoveText(language, side, *square, turned)});
   }

@@ -60,10 +60,10 @@ class Narrator {
 
 // The board and side to move after the first plies moves of a game from start, and how many
 // discs the last of them turned.
-struct Replayed {
+struct ReplayedPlies {
   Grid board;
   Disc sideToMove = cvBlack;
   int lastTurned = 0;
 };
-Replayed Replay(const StartPosition& start, const std::vector<PlayedMove>& moves,
-                std::size_t plies);
+ReplayedPlies ReplayPlies(const StartPosition& start, const std::vector<PlayedMove>& moves,
+                          std::size_t plies);

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "game/rules.h"
 #include "ui/form1.h"
 #include "ui/key_list.h"
 #include "ui/key_table.h"
@@ -69,9 +70,15 @@ NarratedState TForm1::StateForSpeech() const {
   if (BoardCursorVisible()) {
     const Square square{CursorX, CursorY};
     state.cursor = square;
-    state.cursorCell = Game.Board()(square.x, square.y);
-    state.cursorPlayable =
-        !Game.IsOver() && !ComputerPlays(Game.SideToMove()) && Game.MoveMap()(square.x, square.y);
+    if (Reviewing()) {  // the cursor is on the position looked at, which takes a move too
+      const game::Position shown = Game.PositionAfter(*Game.Reviewed());
+      state.cursorCell = shown.board(square.x, square.y);
+      state.cursorPlayable = IsPlayable(shown.board, square.x, square.y, shown.side);
+    } else {
+      state.cursorCell = Game.Board()(square.x, square.y);
+      state.cursorPlayable =
+          !Game.IsOver() && !ComputerPlays(Game.SideToMove()) && Game.MoveMap()(square.x, square.y);
+    }
   }
   state.focus = FocusForSpeech();
   return state;
@@ -128,7 +135,7 @@ void TForm1::SayLastMove() {
   std::optional<LastMove> last;
   const std::vector<PlayedMove>& moves = Game.Moves();
   if (!moves.empty()) {
-    const Replayed before = Replay(Game.Start(), moves, moves.size() - 1);
+    const ReplayedPlies before = ReplayPlies(Game.Start(), moves, moves.size() - 1);
     last = LastMove{before.sideToMove, moves.back()};
   }
   Say(LastMoveText(SpokenLanguage(), last), true);

@@ -42,6 +42,7 @@ void TForm1::FormCreate() {
 // before the window goes.
 void TForm1::Button1Click() {
   Computer->Cancel();
+  Analyst->Cancel();
   PlayCue("winwave", SND_SYNC);
   Close();
 }
@@ -54,6 +55,8 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
   PlayCue("win1wave", SND_ASYNC);
   TakeOpponentSettings();
+  Analyst->Cancel();
+  CostlyMoveTurn = 0;
   const int side = BoardSide(ClientWidth(), ClientHeight());
   Image1->SetBounds((ClientWidth() - side) / 2, 0, side, side);
   if (Image1->Picture().Width() != side) Image1->RecreatePicture();

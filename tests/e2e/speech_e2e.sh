@@ -55,7 +55,7 @@ SPEECHD_ADDRESS=$("$SPEECHD" start "$WORK/speechd") || fail "the speech daemon d
 export SPEECHD_ADDRESS
 launch_kandrix --speech
 play_a_move 1900
-expect_said "Speech on. S: speech off, C: counts, L: legal moves, M: last move"
+expect_said "Speech on. S: speech off, C: counts, V: legal moves, L: last move"
 expect_said "New game"
 expect_said "d3, empty, you can play here"
 expect_said "Black d3, turns 1"

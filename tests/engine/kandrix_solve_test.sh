@@ -24,11 +24,11 @@ pass -64
 pass -64
 pass 0'
 
-for threads in 1 2; do
-  output=$(printf '%s\n' "$input" | "$solve" --threads $threads) || fail "exit status with $threads threads"
+for threads in "--threads 1" "--threads 2" "--jobs 2" "--jobs 2 --threads 2"; do
+  output=$(printf '%s\n' "$input" | "$solve" $threads) || fail "exit status with $threads"
   echo "$output" | grep -Eqv '^([a-h][1-8]|pass) (\+[1-9][0-9]*|-[1-9][0-9]*|0) [0-9]+ [0-9]+$' &&
     fail "a line out of format: $output"
-  [ "$(echo "$output" | cut -d' ' -f1,2)" = "$expected" ] || fail "answers with $threads threads: $output"
+  [ "$(echo "$output" | cut -d' ' -f1,2)" = "$expected" ] || fail "answers with $threads: $output"
 done
 
 level=$(printf '%s\n' "$x62"'O- X' | "$solve" --level 3) || fail "exit status of --level"
@@ -62,7 +62,7 @@ grep -q 'line 2:' err.txt || fail "no line number: $(cat err.txt)"
 printf '%s\n' "$x62"'O- Z' | "$solve" 2>err.txt >/dev/null && fail "side Z accepted"
 grep -q 'line 1:.*X or O' err.txt || fail "bad side not named: $(cat err.txt)"
 
-"$solve" --help | grep -q -- '--threads' || fail "--help"
+"$solve" --help | grep -q -- '--jobs' || fail "--help"
 "$solve" --help | grep -q -- '--all-moves' || fail "--help without --all-moves"
 "$solve" --level 6 </dev/null 2>/dev/null && fail "--level 6 accepted"
 
