@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/bitboard.h"
 #include "engine/endgame.h"
 #include "engine/evaluation.h"
 #include "engine/search.h"
+#include "engine/solver_threads.h"
 #include "engine/transposition.h"
 
 namespace engine {
@@ -44,15 +46,18 @@ std::vector<Child> ChildrenOf(const Position& position) {
   return children;
 }
 
-// Solves each child in full.
-void SolveEach(const std::vector<Child>& children, TranspositionTable& table,
+// Solves each child in full, on `threads` threads.
+void SolveEach(const std::vector<Child>& children, int threads, TranspositionTable& table,
                SearchControl& control, Analysis& analysis) {
-  EndgameSolver solver(table, control);
+  std::optional<SolverThreads> helpers;
+  if (threads > 1) helpers.emplace(threads, table, control.Stop());
+  EndgameSolver solver(table, control, helpers ? &*helpers : nullptr);
   for (const Child& child : children) {
     const int score = -solver.Solve(child.next, -kMaxScore, kMaxScore);
-    if (control.Aborted()) return;
+    if (control.Aborted()) break;
     analysis.moves.push_back({.move = child.move, .score = score, .exact = true});
   }
+  if (helpers) analysis.nodes += helpers->HelperNodes();
 }
 
 // Searches each child one ply deeper per round, up to the limit; the scores of the deepest round
@@ -81,11 +86,11 @@ Analysis AnalyseMoves(const Position& position, const AnalysisLimits& limits,
   TranspositionTable table(limits.tableBytes);
   SearchControl control(stop, SearchControl::kUnlimited);
   if (EmptyCount(position) <= limits.exactEmpties) {
-    SolveEach(children, table, control, analysis);
+    SolveEach(children, limits.threads, table, control, analysis);
   } else {
     SearchEach(children, std::max(limits.depth, 1), table, control, analysis);
   }
-  analysis.nodes = control.Nodes();
+  analysis.nodes += control.Nodes();
   analysis.complete = !control.Aborted();
   std::stable_sort(analysis.moves.begin(), analysis.moves.end(),
                    [](const MoveScore& a, const MoveScore& b) { return a.score > b.score; });

@@ -20,6 +20,7 @@ struct MoveScore {
 struct AnalysisLimits {
   int depth = 10;         // how far the heuristic search looks ahead from each move
   int exactEmpties = 20;  // a position with at most this many empty squares is solved exactly
+  int threads = 1;        // the exact solves search on this many threads
   std::size_t tableBytes = std::size_t{64} << 20;
 };
 

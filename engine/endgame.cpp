@@ -56,6 +56,12 @@ constexpr auto kNeighbourMasks = NeighbourMasks();
 
 }  // namespace
 
+EndgameSolver::EndgameSolver(TranspositionTable& table, SearchControl& control,
+                             SolverThreads* threads, int self)
+    : table_(table), control_(control), threads_(threads), self_(self) {
+  if (threads_ && self_ == 0) threads_->Enlist(control_);
+}
+
 int EndgameSolver::Solve(const Position& position, int alpha, int beta) {
   const int empties = EmptyCount(position);
   if (empties == 0) {

@@ -28,8 +28,7 @@ class EndgameSolver {
   // With threads, the solver is worker self of a parallel search and shares out the moves of
   // nodes with many empty squares among the idle threads.
   EndgameSolver(TranspositionTable& table, SearchControl& control, SolverThreads* threads = nullptr,
-                int self = 0)
-      : table_(table), control_(control), threads_(threads), self_(self) {}
+                int self = 0);
 
   // Solves the position; firstMove (when legal) is tried first. When the search is stopped,
   // complete is false and move is the best found so far: the first move tried, or a later one

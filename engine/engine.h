@@ -25,16 +25,19 @@ inline constexpr int kMinLevel = 1;
 inline constexpr int kMaxLevel = 5;
 
 // The computer opponent. Its transposition table is allocated at the first search, within the
-// budget given here, and kept for later searches.
+// budget given here, and kept for later searches. With more than one thread, its exact solves
+// search on all of them: a solve ends sooner, but its move may then differ from run to run
+// among moves of equal score, and where the solve's budget ends it.
 class Searcher {
  public:
-  explicit Searcher(std::size_t tableBytes);
+  explicit Searcher(std::size_t tableBytes, int threads = 1);
   ~Searcher();
   Searcher(const Searcher&) = delete;
   Searcher& operator=(const Searcher&) = delete;
 
   // The square the level (kMinLevel..kMaxLevel) plays in position, or kPass when the side to
-  // move has no move. The same position, level and seed always give the same move. Once stop
+  // move has no move. With one thread, the same position, level and seed always give the same
+  // move. Once stop
   // becomes true the search ends at once with the best move found so far.
   int ChooseMove(const Position& position, int level, std::uint64_t seed,
                  const std::atomic<bool>& stop);
@@ -44,6 +47,7 @@ class Searcher {
 
  private:
   std::size_t tableBytes_;
+  int threads_;
   std::uint64_t nodesSearched_ = 0;
   std::unique_ptr<TranspositionTable> table_;
 };

@@ -1,65 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/evaluation.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/bitboard.h"
+#include "engine/shipped_data.h"
+#include "engine/weights.h"
 
 namespace engine {
 namespace {
+
+std::atomic<const EvaluationWeights*> chosenWeights{nullptr};
 
 constexpr Bitboard kFileA = 0x0101010101010101ULL;
 constexpr Bitboard kFileH = 0x8080808080808080ULL;
 constexpr Bitboard kRank1 = 0x00000000000000FFULL;
 constexpr Bitboard kRank8 = 0xFF00000000000000ULL;
 constexpr Bitboard kBorder = kFileA | kFileH | kRank1 | kRank8;
-constexpr Bitboard kCorners = 0x8100000000000081ULL;
-// Non-corner squares of the border.
-constexpr Bitboard kEdges = kBorder & ~kCorners;
-
-// The squares diagonally (X) and orthogonally (C) next to each corner; both are risky while
-// their corner is empty, the X square most.
-struct CornerZone {
-  int corner;
-  Bitboard xSquare;
-  Bitboard cSquares;
-};
-constexpr std::array<CornerZone, 4> kCornerZones{{
-    {.corner = 0, .xSquare = SquareBit(9), .cSquares = SquareBit(1) | SquareBit(8)},
-    {.corner = 7, .xSquare = SquareBit(14), .cSquares = SquareBit(6) | SquareBit(15)},
-    {.corner = 56, .xSquare = SquareBit(49), .cSquares = SquareBit(48) | SquareBit(57)},
-    {.corner = 63, .xSquare = SquareBit(54), .cSquares = SquareBit(55) | SquareBit(62)},
-}};
-
-// What each feature is worth, in hundredths of a disc per unit of own minus opponent count, at
-// the start of a game (opening) and when the board is full (ending); in between they blend by
-// the number of empty squares.
-struct Weights {
-  int mobility;   // legal moves
-  int potential;  // empty squares next to the opponent's discs
-  int corner;     // corner discs
-  int xSquare;    // discs on an X square beside an empty corner
-  int cSquare;    // discs on a C square beside an empty corner
-  int edge;       // other border discs
-  int stable;     // discs that can never turn
-  int disc;       // plain disc count
-};
-constexpr Weights kOpening{.mobility = 80,
-                           .potential = 40,
-                           .corner = 800,
-                           .xSquare = -400,
-                           .cSquare = -150,
-                           .edge = 10,
-                           .stable = 100,
-                           .disc = -10};
-constexpr Weights kEnding{.mobility = 40,
-                          .potential = 10,
-                          .corner = 500,
-                          .xSquare = -150,
-                          .cSquare = -60,
-                          .edge = 30,
-                          .stable = 150,
-                          .disc = 40};
 
 constexpr Bitboard ShiftRight(Bitboard b) { return (b << 1) & ~kFileA; }
 constexpr Bitboard ShiftLeft(Bitboard b) { return (b >> 1) & ~kFileH; }
@@ -123,13 +84,6 @@ Bitboard StableOf(Bitboard discs, const FullLines& full) {
   }
 }
 
-int Blend(int opening, int ending, int empties) {
-  return (opening * empties + ending * (60 - empties)) / 60;
-}
-
-// Own minus opponent value of one feature.
-int Balance(Bitboard own, Bitboard other) { return DiscCount(own) - DiscCount(other); }
-
 }  // namespace
 
 Bitboard StableDiscs(const Position& position) {
@@ -143,29 +97,44 @@ int TerminalScore(const Position& position) {
   return 0;
 }
 
-int Evaluate(const Position& position) {
-  const Bitboard own = position.own, other = position.other;
+EvaluationFeatures FeaturesOf(const Position& position) {
+  EvaluationFeatures features;
+  ReadPatterns(position, features.patterns);
   const Bitboard empty = Empties(position);
-  const int empties = DiscCount(empty) > 60 ? 60 : DiscCount(empty);
-  const auto weight = [empties](int Weights::*feature) {
-    return Blend(kOpening.*feature, kEnding.*feature, empties);
-  };
+  features.mobility = DiscCount(LegalMoves(position)) - DiscCount(LegalMoves(AfterPass(position)));
+  features.potentialMobility =
+      DiscCount(Neighbours(position.other) & empty) - DiscCount(Neighbours(position.own) & empty);
+  return features;
+}
 
-  const FullLines full = FindFullLines(own | other);
-  int score = weight(&Weights::mobility) *
-              (DiscCount(LegalMoves(position)) - DiscCount(LegalMoves(AfterPass(position))));
-  score += weight(&Weights::potential) *
-           (DiscCount(Neighbours(other) & empty) - DiscCount(Neighbours(own) & empty));
-  score += weight(&Weights::corner) * Balance(own & kCorners, other & kCorners);
-  score += weight(&Weights::edge) * Balance(own & kEdges, other & kEdges);
-  score += weight(&Weights::stable) * Balance(StableOf(own, full), StableOf(other, full));
-  score += weight(&Weights::disc) * Balance(own, other);
-  for (const CornerZone& zone : kCornerZones) {
-    if (!(empty & SquareBit(zone.corner))) continue;
-    score += weight(&Weights::xSquare) * Balance(own & zone.xSquare, other & zone.xSquare);
-    score += weight(&Weights::cSquare) * Balance(own & zone.cSquares, other & zone.cSquares);
-  }
-  return score;
+int ScoreFeatures(const std::int16_t* phaseWeights, const EvaluationFeatures& features) {
+  int score = phaseWeights[kBias] + phaseWeights[kMobility] * features.mobility +
+              phaseWeights[kPotentialMobility] * features.potentialMobility;
+  for (const std::uint32_t index : features.patterns) score += phaseWeights[index];
+  return std::clamp(score, -kEstimateBound, kEstimateBound);
+}
+
+const EvaluationWeights& ShippedWeights() {
+  static const EvaluationWeights weights = [] {
+    LoadedWeights loaded = ParseWeights(ShippedWeightBytes());
+    if (!loaded.error.empty()) {
+      std::fprintf(stderr, "kandrix: the built-in evaluation weights are unusable: %s\n",
+                   loaded.error.c_str());
+      std::abort();
+    }
+    return std::move(loaded.weights);
+  }();
+  return weights;
+}
+
+void UseWeights(const EvaluationWeights* weights) {
+  chosenWeights.store(weights, std::memory_order_relaxed);
+}
+
+int Evaluate(const Position& position) {
+  const EvaluationWeights* chosen = chosenWeights.load(std::memory_order_relaxed);
+  const EvaluationWeights& weights = chosen ? *chosen : ShippedWeights();
+  return ScoreFeatures(weights.Phase(PhaseOf(EmptyCount(position))), FeaturesOf(position));
 }
 
 }  // namespace engine

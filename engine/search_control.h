@@ -31,6 +31,7 @@ class SearchControl {
     return aborted_;
   }
   bool Aborted() const { return aborted_; }
+  const std::atomic<bool>& Stop() const { return stop_; }
   std::uint64_t Nodes() const { return nodes_; }
 
   // The share of work now being done; giving up is decided afresh, so that leaving a cancelled
@@ -41,9 +42,19 @@ class SearchControl {
   }
   const CancelLink* Link() const { return link_; }
 
+  // The whole of a parallel search, which this control cancels once its own budget is spent or
+  // the stop flag is set, so that the other threads end too.
+  void SetWhole(CancelLink* whole) {
+    whole_ = whole;
+    SetLink(whole);
+  }
+
  private:
   bool MustEnd() const {
-    if (nodes_ >= nodeBudget_ || stop_.load(std::memory_order_relaxed)) return true;
+    if (nodes_ >= nodeBudget_ || stop_.load(std::memory_order_relaxed)) {
+      if (whole_) whole_->cancelled.store(true, std::memory_order_relaxed);
+      return true;
+    }
     for (const CancelLink* link = link_; link; link = link->outer) {
       if (link->cancelled.load(std::memory_order_relaxed)) return true;
     }
@@ -54,6 +65,7 @@ class SearchControl {
   std::uint64_t nodeBudget_;
   std::uint64_t nodes_ = 0;
   const CancelLink* link_ = nullptr;
+  CancelLink* whole_ = nullptr;
   bool aborted_ = false;
 };
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <optional>
 
 #include "engine/bitboard.h"
+#include "engine/book.h"
 #include "engine/endgame.h"
 #include "engine/engine.h"
 #include "engine/levels.h"
 #include "engine/search.h"
+#include "engine/solver_threads.h"
 #include "engine/transposition.h"
 
 namespace engine {
@@ -35,7 +38,8 @@ int NthSquare(Bitboard squares, int n) {
 
 }  // namespace
 
-Searcher::Searcher(std::size_t tableBytes) : tableBytes_(std::min(tableBytes, kMaxTableBytes)) {}
+Searcher::Searcher(std::size_t tableBytes, int threads)
+    : tableBytes_(std::min(tableBytes, kMaxTableBytes)), threads_(std::max(threads, 1)) {}
 
 Searcher::~Searcher() = default;
 
@@ -48,6 +52,11 @@ int Searcher::ChooseMove(const Position& position, int level, std::uint64_t seed
   const std::uint64_t chance = Mix(seed, position);
   if (int(chance % 100) < settings.randomPercent) {
     return NthSquare(moves, int((chance >> 8) % std::uint64_t(DiscCount(moves))));
+  }
+  if (level >= kFirstBookLevel) {
+    if (const int move = BookChoice(ShippedBook(), position, chance >> 16); move != kPass) {
+      return move;
+    }
   }
 
   if (!table_) table_ = std::make_unique<TranspositionTable>(tableBytes_);
@@ -64,8 +73,11 @@ int Searcher::ChooseMove(const Position& position, int level, std::uint64_t seed
   // Stopped by its budget, the solve still names a move: the look-ahead's, or one it proved
   // better.
   SearchControl exact(stop, settings.solveNodes);
-  const Solution solution = EndgameSolver(*table_, exact).SolveRoot(position, heuristic.move);
-  nodesSearched_ += exact.Nodes();
+  std::optional<SolverThreads> helpers;
+  if (threads_ > 1) helpers.emplace(threads_, *table_, stop);
+  const Solution solution = EndgameSolver(*table_, exact, helpers ? &*helpers : nullptr)
+                                .SolveRoot(position, heuristic.move);
+  nodesSearched_ += exact.Nodes() + (helpers ? helpers->HelperNodes() : 0);
   return solution.move;
 }
 

@@ -41,6 +41,9 @@ class SolverThreads {
   SolverThreads(const SolverThreads&) = delete;
   SolverThreads& operator=(const SolverThreads&) = delete;
 
+  // Makes control the calling thread's: its budget and stop flag end every thread's work.
+  void Enlist(SearchControl& control) { control.SetWhole(&whole_); }
+
   bool AnyIdle() const { return idle_.load(std::memory_order_relaxed) > 0; }
   // Hands split to the idle threads that may take it.
   void Offer(SplitPoint& split);
@@ -66,6 +69,7 @@ class SolverThreads {
   void Serve(int self, const SplitPoint* split, EndgameSolver& solver);
   void SetIdle(Worker& worker, bool idle);
 
+  CancelLink whole_;  // every split point lies within it
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<Worker> workers_;

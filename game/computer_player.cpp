@@ -1,7 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/computer_player.h"
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+// The exact solves of the strong levels use both cores of a two-core machine, and no more.
+int SearchThreads() {
+  constexpr unsigned kMostThreads = 2;
+  return int(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+}
+
+}  // namespace
 
 ComputerPlayer::ComputerPlayer(Poster post)
     : post_(std::move(post)), self_(std::make_shared<ComputerPlayer*>(this)) {}
@@ -12,7 +23,7 @@ void ComputerPlayer::Think(const engine::Position& position, int level, std::uin
                            MoveFound onMove) {
   Cancel();
   const Clock::time_point replyAt = Clock::now() + kReplyPause;
-  if (!searcher_) searcher_ = std::make_unique<engine::Searcher>(kTableBytes);
+  if (!searcher_) searcher_ = std::make_unique<engine::Searcher>(kTableBytes, SearchThreads());
   busy_ = true;
   const std::uint64_t round = ++round_;
   const std::weak_ptr<ComputerPlayer*> player = self_;

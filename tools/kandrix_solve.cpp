@@ -108,6 +108,7 @@ std::string AllMovesAnswer(const engine::Position& position, const Options& opti
   engine::AnalysisLimits limits;
   limits.depth = options.depth;
   limits.tableBytes = kTableBytes;
+  limits.threads = options.threads;
   const std::atomic<bool> never{false};
   const engine::Analysis analysis = engine::AnalyseMoves(position, limits, never);
   std::string answer;
@@ -124,7 +125,7 @@ std::string Answer(const engine::Position& position, const Options& options) {
   if (options.allMoves) {
     answer = AllMovesAnswer(position, options);
   } else if (options.level) {
-    engine::Searcher searcher(kTableBytes);
+    engine::Searcher searcher(kTableBytes, options.threads);
     const std::atomic<bool> never{false};
     const int move = searcher.ChooseMove(position, *options.level, options.seed, never);
     answer = engine::SquareName(move) + ' ' + std::to_string(searcher.NodesSearched());

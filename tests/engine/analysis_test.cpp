@@ -27,8 +27,11 @@ using random_positions::RandomGamePosition;
 
 const std::atomic<bool> kNeverStop{false};
 
-AnalysisLimits SmallLimits(int depth, int exactEmpties) {
-  return {.depth = depth, .exactEmpties = exactEmpties, .tableBytes = std::size_t{1} << 20};
+AnalysisLimits SmallLimits(int depth, int exactEmpties, int threads = 1) {
+  return {.depth = depth,
+          .exactEmpties = exactEmpties,
+          .threads = threads,
+          .tableBytes = std::size_t{1} << 20};
 }
 
 // Every legal move once, best first, equal scores in square order.
@@ -61,8 +64,9 @@ TEST(Analysis, ScoresEveryMoveExactlyWithinTheSolversReach) {
     for (int seed = 0; seed < exactCase.games; ++seed) {
       const Position position = RandomGamePosition(exactCase.empties, std::uint64_t(300 + seed));
       SCOPED_TRACE(engine::PositionText(position, true));
+      const int threads = seed % 2 ? 2 : 1;  // on two threads as on one
       const Analysis analysis =
-          engine::AnalyseMoves(position, SmallLimits(4, exactCase.empties), kNeverStop);
+          engine::AnalyseMoves(position, SmallLimits(4, exactCase.empties, threads), kNeverStop);
       EXPECT_TRUE(analysis.complete);
       ExpectEveryMoveInOrder(position, analysis);
       for (const MoveScore& move : analysis.moves) {

@@ -63,31 +63,36 @@ TEST(Searcher, PassesOnlyWhenThereIsNoMove) {
 }
 
 TEST(Searcher, AnswersWithALegalMoveWhenStopped) {
-  engine::Searcher searcher(kTableBytes);
-  const Position position = RandomGamePosition(40, 3);
-  const std::atomic<bool> stopped{true};
-  EXPECT_TRUE(
-      IsLegalAnswer(position, searcher.ChooseMove(position, engine::kMaxLevel, 0, stopped)));
+  for (int threads : {1, 2}) {
+    SCOPED_TRACE(std::to_string(threads) + " threads");
+    engine::Searcher searcher(kTableBytes, threads);
+    const Position position = RandomGamePosition(40, 3);
+    const std::atomic<bool> stopped{true};
+    EXPECT_TRUE(
+        IsLegalAnswer(position, searcher.ChooseMove(position, engine::kMaxLevel, 0, stopped)));
 
-  // Stopped from another thread while it works on a 22-empty solve.
-  const Position late = RandomGamePosition(20, 5);
-  std::atomic<bool> stop{false};
-  std::thread stopper([&stop] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    stop = true;
-  });
-  const int move = searcher.ChooseMove(late, engine::kMaxLevel, 0, stop);
-  stopper.join();
-  EXPECT_TRUE(IsLegalAnswer(late, move));
+    // Stopped from another thread while it works on a 20-empty solve.
+    const Position late = RandomGamePosition(20, 5);
+    std::atomic<bool> stop{false};
+    std::thread stopper([&stop] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      stop = true;
+    });
+    const int move = searcher.ChooseMove(late, engine::kMaxLevel, 0, stop);
+    stopper.join();
+    EXPECT_TRUE(IsLegalAnswer(late, move));
+  }
 }
 
 // From 14 empty squares the strongest level plays perfectly: whatever a beginner does, the game
 // ends at least as well for it as the position's exact score promises.
+// On two threads as on one.
 TEST(Searcher, StrongestLevelKeepsTheExactScoreAgainstTheBeginner) {
-  for (std::uint64_t game = 0; game < 4; ++game) {
-    const Position start = RandomGamePosition(14, 100 + game);
+  for (std::uint64_t game = 0; game < 6; ++game) {
+    const int threads = game % 2 ? 2 : 1;
+    const Position start = RandomGamePosition(14 + int(game % 2) * 4, 100 + game);
     const int promised = engine::SolveExactly(start, kTableBytes).score;
-    engine::Searcher strong(kTableBytes), beginner(kTableBytes);
+    engine::Searcher strong(kTableBytes, threads), beginner(kTableBytes);
     Position position = start;
     bool strongToMove = true;
     while (!engine::IsGameOver(position)) {

@@ -101,8 +101,8 @@ TEST(GameAnalysis, AgreesWithAPlainExhaustiveSearchOnEndgames) {
   TaskQueue queue;
   game::GameAnalyst analyst(queue.Poster());
   int movesChecked = 0, costlyMoves = 0;
-  for (int round = 0; round < 12; ++round) {
-    game::Game game = RandomEndgame(random, 9);
+  for (int round = 0; round < 16; ++round) {
+    game::Game game = RandomEndgame(random, 8);
     const std::vector<game::PlayedTurn> turns = game::TurnsOf(game);
     ASSERT_FALSE(turns.empty());
     bool finished = false;

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// kandrix-train: makes the evaluation weights from self-play, reproducibly from a seed.
+//   kandrix-train --out FILE [--seed S] [--games N] [--exact-empties E] [--label-depth D]
+//                 [--rounds R]
+// The recipe:
+//  1. N games whose moves after a random opening come from a 2-ply search that counts mobility
+//     only; their positions with at most E empty squares are solved exactly.
+//  2. Going back from E + 1 empty squares to the opening, the positions with that many empty
+//     squares are labelled by a D-ply search with the weights fitted so far (whose leaves lie in
+//     phases already fitted), and their phase is fitted again.
+//  3. N more games played by the new evaluation, solved the same way and labelled by it.
+//  4. Rounds: every position not solved is labelled again by a D-ply search with the new
+//     weights and every phase fitted again, until the held-out error of the phases no longer
+//     falls by 2 % or R rounds are done.
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/evaluation.h"
+#include "engine/weights.h"
+#include "tools/train/phase_fit.h"
+#include "tools/train/training_games.h"
+
+namespace {
+
+struct Recipe {
+  std::string out;
+  std::uint64_t seed = 1;
+  int games = 4000;
+  int exactEmpties = 16;
+  int labelDepth = 4;
+  int rounds = 3;
+};
+constexpr int kPlayDepth = 2;
+// A full fit, and the shorter refit of a phase after each step back from the endgame.
+constexpr int kFitEpochs = 400;
+constexpr int kRefitEpochs = 40;
+
+bool ParseRecipe(int argc, char** argv, Recipe& recipe) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view option = argv[i], text = argv[i + 1];
+    if (option == "--out") {
+      recipe.out = text;
+      continue;
+    }
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return false;
+    if (option == "--seed") {
+      recipe.seed = std::uint64_t(value);
+    } else if (option == "--games") {
+      recipe.games = int(value);
+    } else if (option == "--exact-empties") {
+      recipe.exactEmpties = int(value);
+    } else if (option == "--label-depth") {
+      recipe.labelDepth = int(value);
+    } else if (option == "--rounds") {
+      recipe.rounds = int(value);
+    } else {
+      return false;
+    }
+  }
+  return argc % 2 == 1 && !recipe.out.empty() && recipe.games > 0 && recipe.labelDepth > 0;
+}
+
+double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+
+void Report(const char* what) {
+  std::printf("%8.1f s  %s\n", CpuSeconds(), what), std::fflush(stdout);
+}
+
+// The phases' errors after fitting them all; returns the mean held-out error of the phases.
+double FitAll(const std::vector<training::Sample>& samples, engine::EvaluationWeights& weights) {
+  double sum = 0;
+  for (int phase = 0; phase < engine::kPhases; ++phase) {
+    const training::FitError error = training::FitPhase(samples, phase, kFitEpochs, weights);
+    std::printf(
+        "  phase %d (empties %2d-%2d): %7d samples, error %.2f discs fitted, %.2f held out\n",
+        phase, 60 - (phase + 1) * engine::kPhaseEmpties + 1, 60 - phase * engine::kPhaseEmpties,
+        error.samples, error.trained, error.heldOut);
+    sum += error.heldOut;
+  }
+  return sum / engine::kPhases;
+}
+
+void LabelBySearch(std::vector<training::Sample>& samples, int empties, int depth) {
+  for (training::Sample& sample : samples) {
+    if (sample.exact || sample.empties != empties) continue;
+    sample.label = training::SearchLabel(sample.position, depth);
+    sample.labelled = true;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Recipe recipe;
+  if (!ParseRecipe(argc, argv, recipe)) {
+    std::fputs(
+        "usage: kandrix-train --out FILE [--seed S] [--games N] [--exact-empties E]\n"
+        "                     [--label-depth D] [--rounds R]\n",
+        stderr);
+    return 2;
+  }
+  engine::EvaluationWeights weights;
+  for (int phase = 0; phase < engine::kPhases; ++phase) {
+    weights.Phase(phase)[engine::kMobility] = engine::kDiscValue;
+  }
+  engine::UseWeights(&weights);
+  std::vector<training::Sample> samples;
+
+  training::PlayGames(recipe.games, kPlayDepth, recipe.seed, samples);
+  Report("games by mobility played");
+  training::LabelExactly(samples, recipe.exactEmpties);
+  Report("their endgames solved");
+  for (int empties = recipe.exactEmpties + 1; empties <= 60; ++empties) {
+    LabelBySearch(samples, empties, recipe.labelDepth);
+    training::FitPhase(samples, engine::PhaseOf(empties), kRefitEpochs, weights);
+  }
+  double error = FitAll(samples, weights);
+  Report("fitted backwards from the endgame");
+
+  training::PlayGames(recipe.games, kPlayDepth, recipe.seed + 1, samples);
+  training::LabelExactly(samples, recipe.exactEmpties);
+  Report("self-play games played and solved");
+  for (int round = 1; round <= recipe.rounds; ++round) {
+    for (int empties = recipe.exactEmpties + 1; empties <= 60; ++empties) {
+      LabelBySearch(samples, empties, recipe.labelDepth);
+    }
+    const engine::EvaluationWeights previous = weights;
+    const double roundError = FitAll(samples, weights);
+    std::printf("round %d: mean held-out error %.3f discs\n", round, roundError);
+    Report("relabelled and fitted");
+    if (roundError > error * 0.98) {
+      if (roundError > error) weights = previous;
+      break;
+    }
+    error = roundError;
+  }
+
+  const std::vector<unsigned char> bytes = engine::WeightsBytes(weights);
+  std::ofstream file(recipe.out, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!file) {
+    std::fprintf(stderr, "kandrix-train: cannot write %s\n", recipe.out.c_str());
+    return 1;
+  }
+  std::printf("%zu samples; weights written to %s\n", samples.size(), recipe.out.c_str());
+  return 0;
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace training {
+
+// A position met in a self-play game and the score it is fitted to, in hundredths of a disc for
+// the side to move.
+struct Sample {
+  engine::Position position;
+  int empties;
+  int label = 0;
+  bool labelled = false;
+  bool exact = false;  // the label is the solved final margin
+};
+
+// Self-play games with the evaluation in use: each opens with 2 to 16 random moves, then plays
+// the best move of a `depth`-ply search, or a random one once in ten. Appends every position
+// where the side to move can move.
+void PlayGames(int games, int depth, std::uint64_t seed, std::vector<Sample>& samples);
+
+// Labels the samples with at most `empties` empty squares by solving them exactly.
+void LabelExactly(std::vector<Sample>& samples, int empties);
+
+// Labels one sample by a `depth`-ply search with the evaluation in use; a proven result counts
+// as its disc margin.
+int SearchLabel(const engine::Position& position, int depth);
+
+}  // namespace training
