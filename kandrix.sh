@@ -11,9 +11,11 @@
 set -eu
 cd "$(dirname "$0")"
 
-# What building and running the game needs, and nothing more.
+# What building and running the game needs, and nothing more. libspeechd-dev is the client of
+# the desktop's speech service; libglib2.0-dev (GIO) reads the desktop's accessibility settings.
 PLAY_PACKAGES="g++ make cmake pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic"
+  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic
+  libspeechd-dev libglib2.0-dev"
 # What making the Debian package needs besides: dpkg-shlibdeps (in dpkg-dev) and file let cpack
 # work out the .deb's dependencies.
 PACKAGE_PACKAGES="$PLAY_PACKAGES dpkg-dev file"
@@ -21,8 +23,10 @@ PACKAGE_PACKAGES="$PLAY_PACKAGES dpkg-dev file"
 # window's Wayland test runs on, nested in Xvfb; perf (in linux-perf) probes and counts the
 # start-up benchmarks' programs; xclip puts text on the X clipboard and reads it back for the
 # copy and paste test. The last line serves the package test: lintian checks the package,
-# appstreamcli and desktop-file-validate the installed metadata.
+# appstreamcli and desktop-file-validate the installed metadata. The speech tests start a
+# speech-dispatcher daemon of their own.
 TEST_PACKAGES="$PACKAGE_PACKAGES nlohmann-json3-dev
+  speech-dispatcher speech-dispatcher-espeak-ng
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils xclip weston linux-perf
   lintian appstream desktop-file-utils"

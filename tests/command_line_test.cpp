@@ -161,4 +161,37 @@ TEST(CommandLine, AFaultIsNamedOnOneLineWithTheHint) {
   }
 }
 
+// --speech and --high-contrast switch their feature on from the start, among the other options,
+// and take no value.
+TEST(CommandLine, SpeechAndHighContrastAreSwitchesOfTheirOwn) {
+  const struct {
+    std::vector<const char*> args;
+    bool speech, highContrast;
+  } games[] = {
+      {{}, false, false},
+      {{"--speech"}, true, false},
+      {{"--high-contrast"}, false, true},
+      {{"--opponent", "white", "--high-contrast", "--level=2", "--speech"}, true, true},
+  };
+  for (const auto& c : games) {
+    SCOPED_TRACE(Joined(c.args));
+    const CommandLine got = Read(c.args);
+    ASSERT_TRUE(got.play.has_value());
+    EXPECT_EQ(got.speech, c.speech);
+    EXPECT_EQ(got.highContrast, c.highContrast);
+  }
+  EXPECT_EQ(Read({"--opponent", "white", "--speech", "--level", "2"}).play->level, 2);
+  for (const char* arg : {"--speech=yes", "--high-contrast=1"}) {
+    const CommandLine got = Read({arg});
+    EXPECT_FALSE(got.play.has_value());
+    EXPECT_EQ(got.exitStatus, kUsageError);
+    const std::string name(arg, std::string_view(arg).find('='));
+    EXPECT_EQ(got.err, "kandrix: option '" + name +
+                           "' takes no value\nTry 'kandrix --help' for more information.\n");
+  }
+  const std::string usage = UsageText();
+  for (const char* option : {"--speech", "--high-contrast"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
 }  // namespace

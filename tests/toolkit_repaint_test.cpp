@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/toolkit_window.h"
 #include "toolkit/form.h"
 #include "toolkit/headless_backend.h"
+#include "toolkit/keys.h"
 
 using namespace toolkit;
 
@@ -164,6 +166,32 @@ TEST(ToolkitRepaint, StateWrittenStraightIntoControlsShows) {
   w.form.SetColor(kBlue);
   w.AnyEvent();
   EXPECT_EQ(w.Pixel(399, 299), kBlue) << "a new window colour repaints the background";
+}
+
+// The window says it has settled after every event, with the event's effects in place, and
+// only while it shows.
+TEST(ToolkitRepaint, SettlesAfterEachEventBeforeRepainting) {
+  ToolkitWindow w;
+  auto* button = w.Add<TButton>(w.form, "B", {10, 10, 60, 40});
+  std::vector<std::string> log;
+  button->OnClick = [&log] { log.push_back("click"); };
+  w.form.OnSettled = [&log] { log.push_back("settled"); };
+  w.AnyEvent();
+  EXPECT_TRUE(log.empty());  // not shown yet
+  w.form.Show();
+  EXPECT_EQ(log, std::vector<std::string>{"settled"});
+  log.clear();
+  w.user.Click(*button);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "click");
+  EXPECT_EQ(log.back(), "settled");
+  log.clear();
+  w.form.KeyDown(*ParseKey("Tab"));
+  EXPECT_EQ(log, std::vector<std::string>{"settled"});
+  w.form.Close();
+  log.clear();
+  w.AnyEvent();
+  EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

@@ -213,6 +213,7 @@ void TForm::ReleaseGrab(int x, int y, bool click) {
 
 void TForm::Present() {
   if (!shown_ || closed_) return;
+  if (OnSettled) OnSettled();
   const TRect whole{0, 0, Width(), Height()};
   damage_.Clear();
   const Frame frame = FrameToComposeIn();

@@ -60,6 +60,9 @@ class TForm : public TControl {
   std::function<bool(const TKey& key)> OnKeyDown;
   // What a close request from the desktop runs; without it the window just closes.
   std::function<void()> OnCloseRequest;
+  // Raised when the window has handled an input event or a posted task, or was shown, before
+  // it repaints what changed: the moment to follow the window's state as a whole.
+  std::function<void()> OnSettled;
 
   // The control with the keyboard focus, or nullptr: it must still take the focus (see
   // TControl::TakesFocus) to have it. A click on such a control gives it the focus too.

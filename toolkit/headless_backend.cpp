@@ -7,18 +7,7 @@ namespace toolkit {
 
 void HeadlessAudio::Play(std::string_view label, std::span<const std::uint8_t> wave,
                          unsigned flags) {
-  requests_.push_back({std::string(label), flags, !wave.empty(), wave});
-  ++total_;
-  // The oldest are dropped in one go once twice the limit has piled up, so each request costs
-  // the same however long the run.
-  if (limit_ != 0 && requests_.size() >= 2 * limit_) {
-    requests_.erase(requests_.begin(), requests_.end() - std::ptrdiff_t(limit_));
-  }
-}
-
-std::span<const SoundRequest> HeadlessAudio::Requests() const {
-  const std::span<const SoundRequest> all(requests_);
-  return limit_ != 0 && all.size() > limit_ ? all.last(limit_) : all;
+  record_.Add({std::string(label), flags, !wave.empty(), wave});
 }
 
 void HeadlessBackend::Reset(TRect workArea) {
@@ -29,6 +18,7 @@ void HeadlessBackend::Reset(TRect workArea) {
   lastChanges_.clear();
   clipboard_.clear();
   audio_ = {};
+  speech_ = {};
   posted_.TakeDue(TaskClock::time_point::max());
   ranAt_.clear();
 }

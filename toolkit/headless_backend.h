@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "toolkit/backend.h"
+#include "toolkit/bounded_record.h"
+#include "toolkit/headless_speech.h"
 
 namespace toolkit {
 
@@ -23,24 +25,19 @@ class HeadlessAudio : public AudioOut {
  public:
   void Play(std::string_view label, std::span<const std::uint8_t> wave, unsigned flags) override;
   // The requests kept, oldest first.
-  std::span<const SoundRequest> Requests() const;
+  std::span<const SoundRequest> Requests() const { return record_.Kept(); }
   // How many requests came since the last Clear, kept or not.
-  std::size_t Total() const { return total_; }
+  std::size_t Total() const { return record_.Total(); }
   // From now on keeps only the most recent limit requests; 0 keeps every one.
-  void KeepAtMost(std::size_t limit) { limit_ = limit; }
-  void Clear() {
-    requests_.clear();
-    total_ = 0;
-  }
+  void KeepAtMost(std::size_t limit) { record_.KeepAtMost(limit); }
+  void Clear() { record_.Clear(); }
 
  private:
-  std::vector<SoundRequest> requests_;  // the kept ones, and at most limit_ older ones
-  std::size_t limit_ = 0;
-  std::size_t total_ = 0;
+  BoundedRecord<SoundRequest> record_;
 };
 
 // No display, no sound card: a work area given by its creator, the window's pixels kept in
-// the form's framebuffer, and sound requests recorded instead of played.
+// the form's framebuffer, and sound requests and speech recorded instead of played.
 class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(TRect workArea) : workArea_(workArea) {}
@@ -62,6 +59,7 @@ class HeadlessBackend : public Backend {
   // The moments the tasks run so far were posted for, in the order they ran.
   const std::vector<TaskClock::time_point>& PostedRunTimes() const { return ranAt_; }
   HeadlessAudio& Audio() override { return audio_; }
+  HeadlessSpeech& Speech() { return speech_; }
   // A clipboard of its own, empty at first.
   void SetClipboardText(const std::string& text) override { clipboard_ = text; }
   std::string ClipboardText() override { return clipboard_; }
@@ -79,6 +77,7 @@ class HeadlessBackend : public Backend {
   std::string title_;
   std::vector<TRect> lastChanges_;
   HeadlessAudio audio_;
+  HeadlessSpeech speech_;
   std::string clipboard_;
   TaskQueue posted_;
   std::vector<TaskClock::time_point> ranAt_;

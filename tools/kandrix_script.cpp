@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kandrix-script: plays the game on a headless window from a script of user events. The seed
-// feeds the random generator and the computer opponent's play. Like the game, it continues the
+// feeds the random generator and the computer opponent's play; --speech and --high-contrast
+// start the window as the game's options of those names do. Like the game, it continues the
 // last unfinished game of the games folder with --resume, or opens a record with --open; it keeps
 // its games there only with --keep-games or --resume, so that scripts leave no files behind.
-//   kandrix-script --work-area WxH [--seed N] [--keep-games] [--resume | --open FILE] < events
+//   kandrix-script --work-area WxH [--seed N] [--speech] [--high-contrast] [--keep-games]
+//                  [--resume | --open FILE] < events
 // One event a line; '#' starts a comment. Events:
 //   click NAME         press and release the left button on the centre of control NAME
 //   select NAME I      click item I (from 0) of radio group NAME
@@ -20,9 +22,12 @@
 //   paste TEXT         put TEXT (the rest of the line) on the clipboard and paste it, as Ctrl+V
 //   open PATH          open the record file PATH
 //   png FILE           write the window's picture
+//   speech on|off      switch speech on or off, as its key does
 //   state FILE         write the state as JSON: controls, variables, board, moveMap, cursor
 //                      ([x, y] of the keyboard's square cursor, or null while hidden), focus
 //                      (the focused control's name, or null), the cues asked for so far,
+//                      speech (whether it is on), spoken (the texts handed to the speech
+//                      service so far, oldest first), look (the board's looks asked for),
 //                      record (the move list so far, or null before a game), message (the
 //                      message line's text, or null) and clipboard (its text, or null)
 #include <cstdio>
@@ -39,22 +44,33 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kandrix-script --work-area WxH [--seed N] [--keep-games] [--resume | --open FILE]"
-    " < events\n";
+    "usage: kandrix-script --work-area WxH [--seed N] [--speech] [--high-contrast]"
+    " [--keep-games] [--resume | --open FILE] < events\n";
 
 struct Options {
   std::optional<script::WorkArea> workArea;
   std::optional<std::uint64_t> seed;
+  bool speech = false;
+  bool highContrast = false;
   bool keepGames = false;
   bool resume = false;
   std::optional<std::string> open;
 };
 
-// Reads an option without a value into options; false for any other.
+// Reads an option that takes no value; false when option is not one.
 bool ReadFlag(std::string_view option, Options& options) {
-  if (option == "--keep-games") options.keepGames = true;
-  if (option == "--resume") options.resume = true;
-  return option == "--keep-games" || option == "--resume";
+  if (option == "--speech") {
+    options.speech = true;
+  } else if (option == "--high-contrast") {
+    options.highContrast = true;
+  } else if (option == "--keep-games") {
+    options.keepGames = true;
+  } else if (option == "--resume") {
+    options.resume = true;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 // Reads one option and its value (nullptr when the command line ends first) into options;
@@ -130,6 +146,8 @@ int main(int argc, char** argv) {
       toolkit::RandSeed(*options->seed);
       runner.Form().ChosenOpponent.seed = *options->seed;
     }
+    if (options->speech) runner.Form().SwitchSpeech(true);
+    if (options->highContrast) runner.Form().SwitchHighContrast(true);
     if (options->keepGames) runner.KeepGames();
     if (options->resume) runner.Resume();
     if (opened) runner.Open(*opened);

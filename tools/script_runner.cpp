@@ -22,6 +22,7 @@ struct Session {
   TForm1& form;
   toolkit::PointerDriver& user;
   const toolkit::HeadlessAudio& audio;
+  const toolkit::HeadlessSpeech& speech;
   toolkit::HeadlessBackend& backend;
 };
 
@@ -181,6 +182,12 @@ void OpenEvent(const Line& line, Session& session) {
   session.form.OpenGame(std::string(line.words[1]));
 }
 
+void SpeechEvent(const Line& line, Session& session) {
+  const std::string_view setting = line.words[1];
+  if (setting != "on" && setting != "off") Fail(line, "expected speech on or speech off");
+  session.form.SwitchSpeech(setting == "on");
+}
+
 void PngEvent(const Line& line, Session& session) {
   session.form.Present();
   const std::string path(line.words[1]);
@@ -192,7 +199,7 @@ void PngEvent(const Line& line, Session& session) {
 
 void StateEvent(const Line& line, Session& session) {
   const std::string path(line.words[1]);
-  nlohmann::json state = StateJson(session.form, session.audio);
+  nlohmann::json state = StateJson(session.form, session.audio, session.speech);
   const std::string clipboard = session.backend.ClipboardText();
   state["clipboard"] = clipboard.empty() ? nlohmann::json() : nlohmann::json(clipboard);
   const std::string text =
@@ -225,6 +232,7 @@ constexpr Event kEvents[] = {
     {"close", "close", 0, CloseEvent},
     {"png", "png FILE", 1, PngEvent},
     {"state", "state FILE", 1, StateEvent},
+    {"speech", "speech on|off", 1, SpeechEvent},
     {"copy", "copy", 0, CopyEvent},
     {"paste", "paste TEXT", 1, PasteEvent, true},
     {"open", "open PATH", 1, OpenEvent, true},
@@ -305,6 +313,10 @@ ScriptRunner::ScriptRunner(WorkArea area)
       form_(std::make_unique<TForm1>(backend_)),
       user_(*form_) {
   backend_.Audio().KeepAtMost(KeptCues);
+  backend_.Speech().KeepAtMost(KeptCues);
+  form_->OpenSpeech = [this] {
+    return std::make_unique<toolkit::SpeechIntoRecorder>(backend_.Speech());
+  };
   form_->Show();
 }
 
@@ -318,7 +330,7 @@ void ScriptRunner::RunLine(int lineNumber, std::string_view text) {
   if (line.words.empty()) return;
   const Event& event = EventOf(line);
   if (form_->Closed()) Fail(line, "the window has been closed by End");
-  Session session{*form_, user_, backend_.Audio(), backend_};
+  Session session{*form_, user_, backend_.Audio(), backend_.Speech(), backend_};
   event.run(line, session);
   if (!FinishComputerTurn()) Fail(line, "the computer gave no answer");
 }
@@ -398,6 +410,28 @@ nlohmann::json ReviewJson(const TForm1& form) {
   const auto reviewed = form.Game.Reviewed();
   return {{"ply", reviewed ? nlohmann::json(*reviewed) : nlohmann::json(nullptr)},
           {"moves", moves}};
+}
+
+nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio,
+                         const toolkit::HeadlessSpeech& speech) {
+  nlohmann::json state = StateJson(form, audio);
+  state["speech"] = form.SpeechOn;
+  state["spoken"] = SpokenJson(speech);
+  state["spokenTotal"] = speech.Total();
+  state["look"] = LookJson(form);
+  return state;
+}
+
+nlohmann::json SpokenJson(const toolkit::HeadlessSpeech& speech) {
+  nlohmann::json spoken = nlohmann::json::array();
+  for (const toolkit::Utterance& utterance : speech.Spoken()) spoken.push_back(utterance.text);
+  return spoken;
+}
+
+nlohmann::json LookJson(const TForm1& form) {
+  return {{"highContrast", form.Look.highContrast},
+          {"coordinates", form.Look.coordinates},
+          {"lastMove", form.Look.lastMove}};
 }
 
 nlohmann::json CursorJson(const TForm1& form) {

@@ -58,6 +58,7 @@ class ScriptRunner {
   TForm1& Form() { return *form_; }
   toolkit::HeadlessBackend& Backend() { return backend_; }
   const toolkit::HeadlessAudio& Audio() { return backend_.Audio(); }
+  const toolkit::HeadlessSpeech& Speech() { return backend_.Speech(); }
 
  private:
   bool FinishComputerTurn();
@@ -73,6 +74,12 @@ inline constexpr std::size_t KeptCues = 10000;
 
 // The state of the window as JSON, one section per function so more can be added.
 nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio);
+// The same with what speech said so far ("spoken", the texts of the most recent KeptCues
+// utterances, oldest first, and "spokenTotal"), whether speech is on, and the board's look.
+nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio,
+                         const toolkit::HeadlessSpeech& speech);
+nlohmann::json SpokenJson(const toolkit::HeadlessSpeech& speech);
+nlohmann::json LookJson(const TForm1& form);
 nlohmann::json ControlsJson(const TForm1& form);
 nlohmann::json VariablesJson(const TForm1& form);
 // A map of the board's squares as eight columns of eight numbers.

@@ -22,6 +22,10 @@ void TForm1::SetCanvasColours(toolkit::TImage& image, toolkit::TColor pen, toolk
 }
 
 void TForm1::DrawCell(int x, int y, DrawKind kind) {
+  if (Look.highContrast) {
+    PaintContrastCell(x, y, kind);
+    return;
+  }
   view::DrawCell(Image1->Canvas(), Geometry(), x, y, kind);
 }
 

@@ -22,6 +22,10 @@ constexpr std::string_view kUsage =
     "                     5 (strongest); 3 unless given\n"
     "  --seed N           make the computer's play repeatable (a whole number\n"
     "                     from 0)\n"
+    "  --speech           speak the game through the desktop's speech service\n"
+    "                     (speech-dispatcher)\n"
+    "  --high-contrast    draw the board in high contrast, with its coordinates and\n"
+    "                     the last move marked\n"
     "  --resume           continue the last unfinished game where it stopped\n"
     "  --open FILE        open a game record: a move list, GGF or a board\n"
     "  -h, --help         print this help and exit\n"
@@ -123,6 +127,25 @@ constexpr ValueOption kValueOptions[] = {
     {.name = "--open", .expected = "a file name", .store = StoreRecordFile},
 };
 
+// The options that take no value, and the switch each sets.
+struct FlagOption {
+  std::string_view name;
+  bool CommandLine::*flag;
+};
+
+constexpr FlagOption kFlagOptions[] = {
+    {.name = "--speech", .flag = &CommandLine::speech},
+    {.name = "--high-contrast", .flag = &CommandLine::highContrast},
+    {.name = "--resume", .flag = &CommandLine::resume},
+};
+
+const FlagOption* FindFlagOption(std::string_view name) {
+  for (const FlagOption& option : kFlagOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
 const ValueOption* FindValueOption(std::string_view name) {
   for (const ValueOption& option : kValueOptions) {
     if (option.name == name) return &option;
@@ -157,15 +180,16 @@ CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view 
     if (arg == "-h" || arg == "--help") return Print(UsageText());
     if (arg == "--version") return Print("kandrix " + std::string(version) + "\n");
     if (!arg.starts_with("-")) return Failure("unexpected argument " + Quoted(arg));
-    if (arg == "--resume") {
-      command.resume = true;
-      continue;
-    }
     // A value follows its option either after '=' or as the next argument.
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
     const ValueOption* option = FindValueOption(name);
-    if (name == "--help" || name == "--version" || name == "--resume")
+    const FlagOption* flag = FindFlagOption(name);
+    if (flag && equals == std::string_view::npos) {
+      command.*flag->flag = true;
+      continue;
+    }
+    if (name == "--help" || name == "--version" || flag)
       return Failure("option " + Quoted(name) + " takes no value");
     if (!option) return Failure("unknown option " + Quoted(name));
     std::string_view value;

@@ -39,10 +39,16 @@ void TForm1::Action1Execute() {
   Game.Begin({.board = StartingBoard(Disc(RadioGroup2->ItemIndex), RadioGroup3->ItemIndex),
               .firstMover = firstMover});
   PaintSquares(Game.Board());
+  ++GamesBegun;
 }
 
-// Paints every square: its outline, then its disc if it holds one.
+// Paints every square: its outline, then its disc if it holds one; or the board in the look
+// asked for instead of the specified one.
 void TForm1::PaintSquares(const Grid& board) {
+  if (Look != BoardLook{}) {
+    PaintSquaresInLook(board);
+    return;
+  }
   ForEachSquare([this, &board](int x, int y) {
     DrawCell(x, y, dkFrame);
     if (board(x, y) != cvEmpty) DrawCell(x, y, KindOf(board(x, y)));

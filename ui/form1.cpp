@@ -140,6 +140,7 @@ void TForm1::Reset() {
   DescribeBoardCursor();
   DescribeMessageLine();
   ForgetGame();
+  ForgetSpeechAndLooks();
   FormCreate();
 }
 
@@ -176,6 +177,11 @@ void TForm1::CreateControls() {
   OnKeyDown = [this](const TKey& key) { return FormKeyDown(key); };
   // Closing from the desktop is End: its clip, then the window closes.
   OnCloseRequest = [this] { Button1Click(); };
+  // Once an event has had its effect, the last move's mark and speech follow the game.
+  OnSettled = [this] {
+    MarkLastMove();
+    FollowForSpeech();
+  };
   CreateBoardCursor();
   CreateMessageLine();
 }

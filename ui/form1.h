@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,13 +19,26 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/keys.h"
+#include "toolkit/speech.h"
 #include "ui/game_store.h"
+#include "ui/key_table.h"
+#include "ui/narrator.h"
 #include "view/board_painter.h"
 #include "view/palette.h"
 #include "view/review_marks.h"
 
 // The language the interface speaks: English until the switch, Japanese after it.
 enum class Language { English, Japanese };
+
+// The board's looks beside the specified one, each asked for on its own; the high-contrast look
+// brings the coordinates and the last move's mark with it.
+struct BoardLook {
+  bool highContrast = false;
+  bool coordinates = false;
+  bool lastMove = false;
+  bool MarksLastMove() const { return highContrast || lastMove; }
+  bool operator==(const BoardLook&) const = default;
+};
 
 // The game's one window: the glue between its controls and the game model. Each handler asks
 // game::Game, then has view/ paint, sound/ play and gameover/ draw what changed.
@@ -130,6 +144,7 @@ class TForm1 : public toolkit::TForm {
 
   // The keyboard (ui/keyboard.cpp): the window hears every key first; true when it used it.
   bool FormKeyDown(const toolkit::TKey& key);
+  bool HeardAnyTime(KeyCommand command);
   void MoveCursor(int dx, int dy);
   void PlayCursorSquare();
 
@@ -143,6 +158,27 @@ class TForm1 : public toolkit::TForm {
   void Action5Execute();
   void FormResize();  // keeps Start, End and the side-to-move disc in the window
   void Button4Click();
+
+  // Speech (ui/speech.cpp): once switched on, what changes is said after every event, through
+  // the output OpenSpeech makes at the first switch; without it speech stays silent.
+  std::function<std::unique_ptr<toolkit::SpeechOut>()> OpenSpeech;
+  bool SpeechOn = false;
+  int GamesBegun = 0;  // Starts so far, for the narrator to tell a new game from an Undo
+  void SwitchSpeech(bool on);
+  void FollowForSpeech();
+  void SayCounts(bool interrupts = true);  // both counts and the side to move
+  void SayLegalMoves();
+  void SayLastMove();
+
+  // The board's looks (ui/board_look.cpp): the board is repainted in the look asked for.
+  BoardLook Look;
+  std::optional<Square> MarkedMove;  // the square whose disc shows the last move's mark
+  void SwitchHighContrast(bool on);
+  void SwitchCoordinates(bool on);
+  void SwitchLastMoveMark(bool on);
+  void RepaintBoardInLook();
+  void PaintSquaresInLook(const Grid& board);
+  void MarkLastMove();
 
   // Sound cues (ui/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC.
   void PlayCue(const char* name, unsigned mode);
@@ -204,12 +240,20 @@ class TForm1 : public toolkit::TForm {
   void KeepGame();
   void ReplayTurns(const GameRecord& record);
   void RepaintBoard();
+  SpeechLanguage SpokenLanguage() const;
+  void Say(const std::string& text, bool interrupts);
+  NarratedState StateForSpeech() const;
+  std::optional<FocusedChoice> FocusForSpeech() const;
+  void ForgetSpeechAndLooks();
+  void PaintContrastCell(int x, int y, DrawKind kind);
 
   std::unique_ptr<ComputerPlayer> Computer;
   std::unique_ptr<GameStore> Store;  // where games are kept, when they are
   bool StoreFailed = false;          // its failure has been told once
   std::string GameDate;              // when the game on began, as records write it
   unsigned MessageCount = 0;         // counts messages, so that an old one's end spares a new one
+  Narrator Narrator_;
+  std::unique_ptr<toolkit::SpeechOut> SpeechOutput;
   std::unique_ptr<game::GameAnalyst> Analyst;
   std::size_t CostlyMoveTurn = 0;  // how many costly moves the jump key has looked at
 };

@@ -16,15 +16,22 @@ enum class KeyCommand {
   Undo,
   Start,
   End,
-  ReviewBack,     // review: one move back, or forward, to the start or to the end of the game
+  ReviewBack,  // review: one move back, or forward, to the start or to the end of the game
   ReviewForward,
   ReviewStart,
   ReviewEnd,
-  Analyse,        // score every move of the game in the background
-  CostlyMove,     // review each side's costliest moves in turn
-  Copy,
-  Paste,
-  Resume,
+  Analyse,       // score every move of the game in the background
+  CostlyMove,    // review each side's costliest moves in turn
+  Speech,        // speech on and off
+  Counts,        // say both counts and the side to move
+  LegalMoves,    // say the legal moves
+  LastMove,      // say the last move
+  HighContrast,  // the high-contrast look on and off
+  Coordinates,   // the board's coordinates on and off
+  LastMoveMark,  // the last move's mark on and off
+  Copy,          // copy the game to the clipboard
+  Paste,         // play on from a record on the clipboard
+  Resume,        // continue the last unfinished game
 };
 
 // One key: its name as SDL names keys, the modifiers held with it, what it asks, the cursor's
@@ -64,6 +71,13 @@ inline constexpr KeyRow kKeyTable[] = {
     {.key = "End",          .command = KeyCommand::ReviewEnd},
     {.key = "F5",           .command = KeyCommand::Analyse, .does = "analyse every move of the game (done by itself once a game is over)"},
     {.key = "M",            .command = KeyCommand::CostlyMove, .does = "after a game: review each side's costliest moves in turn"},
+    {.key = "S",            .command = KeyCommand::Speech, .does = "speech on or off: the game is spoken through the desktop's speech service"},
+    {.key = "C",            .command = KeyCommand::Counts, .does = "say both counts and the side to move"},
+    {.key = "V",            .command = KeyCommand::LegalMoves, .does = "say the valid moves: where the side to move may play"},
+    {.key = "L",            .command = KeyCommand::LastMove, .does = "say the last move"},
+    {.key = "F6",           .command = KeyCommand::HighContrast, .does = "high-contrast look on or off"},
+    {.key = "F7",           .command = KeyCommand::Coordinates, .does = "the board's coordinates on or off"},
+    {.key = "F8",           .command = KeyCommand::LastMoveMark, .does = "the last move's mark on or off"},
     {.key = "C",            .shift = toolkit::ssCtrl, .command = KeyCommand::Copy, .does = "copy the game: its move list, or GGF when it began from another position"},
     {.key = "V",            .shift = toolkit::ssCtrl, .command = KeyCommand::Paste, .does = "paste a move list, GGF or board and play on from there"},
     {.key = "R",            .command = KeyCommand::Resume, .does = "on the settings: continue the last unfinished game"},

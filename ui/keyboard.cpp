@@ -70,6 +70,7 @@ bool TForm1::FormKeyDown(const TKey& key) {
     return key.repeat || PressWithKey(*Button2);
   }
   if (key.repeat) return true;
+  if (HeardAnyTime(binding->command)) return true;
   if (binding->command == KeyCommand::Resume && !Panel4->TakesInput()) return false;
   if (binding->command == KeyCommand::Copy) {  // changes nothing in the window
     CopyGame();
@@ -110,9 +111,45 @@ bool TForm1::FormKeyDown(const TKey& key) {
     case KeyCommand::ReviewEnd:
     case KeyCommand::Analyse:
     case KeyCommand::CostlyMove:
+    case KeyCommand::Speech:
+    case KeyCommand::Counts:
+    case KeyCommand::LegalMoves:
+    case KeyCommand::LastMove:
+    case KeyCommand::HighContrast:
+    case KeyCommand::Coordinates:
+    case KeyCommand::LastMoveMark:
       break;
   }
   return false;
+}
+
+// The keys of speech and of the board's looks, which apply in every state; true for them.
+bool TForm1::HeardAnyTime(KeyCommand command) {
+  switch (command) {
+    case KeyCommand::Speech:
+      SwitchSpeech(!SpeechOn);
+      return true;
+    case KeyCommand::Counts:
+      SayCounts();
+      return true;
+    case KeyCommand::LegalMoves:
+      SayLegalMoves();
+      return true;
+    case KeyCommand::LastMove:
+      SayLastMove();
+      return true;
+    case KeyCommand::HighContrast:
+      SwitchHighContrast(!Look.highContrast);
+      return true;
+    case KeyCommand::Coordinates:
+      SwitchCoordinates(!Look.coordinates);
+      return true;
+    case KeyCommand::LastMoveMark:
+      SwitchLastMoveMark(!Look.lastMove);
+      return true;
+    default:
+      return false;
+  }
 }
 
 // The first arrow calls the cursor up where it is; the next ones move it, up to the board's edge.

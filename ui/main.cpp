@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "toolkit/application.h"
 #include "toolkit/font_registry.h"
+#include "toolkit/gnome/accessibility_settings.h"
 #include "toolkit/guarded_main.h"
 #include "toolkit/sdl/sdl_audio.h"
 #include "toolkit/sdl/sdl_backend.h"
+#include "toolkit/speechd/speech_dispatcher.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/game_store.h"
@@ -25,6 +29,32 @@ void TakeUpAtStart(TForm1& form, const CommandLine& command,
                    const std::optional<GameRecord>& opened) {
   if (command.resume) form.ResumeLastGame();
   if (opened) form.PlayOnFrom(*opened);
+}
+
+// Speech through the desktop's speech service; without it, one line on stderr says why not.
+std::unique_ptr<toolkit::SpeechOut> OpenDesktopSpeech() {
+  toolkit::SpeechDispatcherOptions options;
+  options.clientName = "kandrix";
+  options.reportOff = [](const std::string& why) {
+    std::fprintf(stderr, "kandrix: speech is off: %s\n", why.c_str());
+  };
+  return toolkit::OpenSpeechDispatcher(std::move(options));
+}
+
+// The desktop's screen reader turns speech on, and its high-contrast setting the high-contrast
+// look. Reading them takes some milliseconds, so it happens beside the window's start and
+// reaches the window as a posted task.
+std::thread FollowDesktopSettings(toolkit::Backend& backend, TForm1& form) {
+  return std::thread([&backend, &form] {
+    const toolkit::AccessibilitySettings settings = toolkit::ReadAccessibilitySettings();
+    if (!settings.screenReader && !settings.highContrast) return;
+    backend.Post(
+        [&form, settings] {
+          if (settings.screenReader) form.SwitchSpeech(true);
+          if (settings.highContrast) form.SwitchHighContrast(true);
+        },
+        toolkit::TaskClock::now());
+  });
 }
 
 }  // namespace
@@ -67,7 +97,12 @@ int main(int argc, char* argv[]) {
     form.KeepGamesIn(GamesFolder());
     // Once the window is on show and covers the work area.
     backend->Post([&] { TakeUpAtStart(form, command, opened); }, toolkit::TaskClock::now());
+    form.OpenSpeech = OpenDesktopSpeech;
+    if (command.speech) form.SwitchSpeech(true);
+    if (command.highContrast) form.SwitchHighContrast(true);
+    std::thread desktop = FollowDesktopSettings(*backend, form);
     Application.Run();
+    desktop.join();
     return 0;
   });
   if (toolkit::SoundDeviceLeftStalled()) {

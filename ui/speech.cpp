@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Speech: after every event the narrator hears what the window now shows and says what changed;
+// three keys ask for the counts, the legal moves and the last move.
+#include <array>
+#include <vector>
+
+#include "game/rules.h"
+#include "ui/form1.h"
+#include "ui/key_list.h"
+#include "ui/key_table.h"
+
+namespace {
+
+SpeechLanguage SpeechLanguageOf(Language language) {
+  return language == Language::English ? SpeechLanguage::English : SpeechLanguage::Japanese;
+}
+
+// The name of the first key that asks for command, as the key table lists it.
+std::string KeyFor(KeyCommand command) {
+  for (const KeyRow& row : kKeyTable) {
+    if (row.command == command) return KeyName(row);
+  }
+  return {};
+}
+
+}  // namespace
+
+SpeechLanguage TForm1::SpokenLanguage() const { return SpeechLanguageOf(InterfaceLanguage); }
+
+void TForm1::SwitchSpeech(bool on) {
+  if (on == SpeechOn) return;
+  if (on && !SpeechOutput) SpeechOutput = OpenSpeech ? OpenSpeech() : nullptr;
+  if (!SpeechOutput) return;
+  const SpeechLanguage language = SpokenLanguage();
+  if (!on) {
+    Say(SpeechOffText(language), true);
+    SpeechOn = false;
+    return;
+  }
+  SpeechOn = true;
+  const std::string speech = KeyFor(KeyCommand::Speech), counts = KeyFor(KeyCommand::Counts),
+                    legal = KeyFor(KeyCommand::LegalMoves), last = KeyFor(KeyCommand::LastMove);
+  Say(SpeechOnText(language, {speech, counts, legal, last}), true);
+  if (CellSize > 0) SayCounts(false);
+  // From here on only what changes is said.
+  Narrator_.Forget();
+  Narrator_.Follow(StateForSpeech());
+}
+
+void TForm1::Say(const std::string& text, bool interrupts) {
+  if (!SpeechOn) return;
+  if (interrupts) SpeechOutput->Cancel();
+  SpeechOutput->Say(text, SpeechLanguageTag(SpokenLanguage()));
+}
+
+// What speech follows of the window: the focus on the settings panel, the game, the cursor.
+NarratedState TForm1::StateForSpeech() const {
+  NarratedState state;
+  state.language = SpokenLanguage();
+  state.gamesBegun = GamesBegun;
+  state.start = Game.Start();
+  state.moves = Game.Moves();
+  state.sideToMove = Game.SideToMove();
+  state.passDue = Button3->Visible();
+  state.over = Game.IsOver();
+  state.counts = Game.Counts();
+  for (Disc side : {cvBlack, cvWhite}) {
+    if (ComputerPlays(side)) state.computerSide = side;
+  }
+  if (BoardCursorVisible()) {
+    const Square square{CursorX, CursorY};
+    state.cursor = square;
+    if (Reviewing()) {  // the cursor is on the position looked at, which takes a move too
+      const game::Position shown = Game.PositionAfter(*Game.Reviewed());
+      state.cursorCell = shown.board(square.x, square.y);
+      state.cursorPlayable = IsPlayable(shown.board, square.x, square.y, shown.side);
+    } else {
+      state.cursorCell = Game.Board()(square.x, square.y);
+      state.cursorPlayable =
+          !Game.IsOver() && !ComputerPlays(Game.SideToMove()) && Game.MoveMap()(square.x, square.y);
+    }
+  }
+  state.focus = FocusForSpeech();
+  return state;
+}
+
+// The focused choice of the settings panel while it shows: the selected item of a radio
+// group, or a button.
+std::optional<FocusedChoice> TForm1::FocusForSpeech() const {
+  if (!Panel4->Visible()) return std::nullopt;
+  const toolkit::TControl* focused = ActiveControl();
+  if (!focused) return std::nullopt;
+  const std::array<std::pair<const toolkit::TRadioGroup*, SettingsGroup>, 5> groups{{
+      {RadioGroup1, SettingsGroup::FirstMover},
+      {RadioGroup2, SettingsGroup::HandicapColour},
+      {RadioGroup3, SettingsGroup::HandicapCount},
+      {OpponentGroup, SettingsGroup::Opponent},
+      {LevelGroup, SettingsGroup::Level},
+  }};
+  for (const auto& [group, kind] : groups) {
+    if (group != focused) continue;
+    const int index = group->ItemIndex;
+    const int count = int(group->Items.size());
+    if (index < 0 || index >= count) return std::nullopt;
+    return FocusedChoice{kind, group->Items[std::size_t(index)], index, count};
+  }
+  return FocusedChoice{std::nullopt, focused->Caption(), 0, 0};
+}
+
+void TForm1::FollowForSpeech() {
+  if (!SpeechOn) return;
+  const std::vector<Narration> said = Narrator_.Follow(StateForSpeech());
+  for (const Narration& narration : said) Say(narration.text, narration.interrupts);
+}
+
+void TForm1::SayCounts(bool interrupts) {
+  const DiscCounts counts = Game.Counts();
+  const bool goesOn = CellSize > 0 && !Game.IsOver();
+  Say(CountsText(SpokenLanguage(), counts.black, counts.white,
+                 goesOn ? std::optional(Game.SideToMove()) : std::nullopt),
+      interrupts);
+}
+
+void TForm1::SayLegalMoves() {
+  std::vector<Square> moves;
+  if (CellSize > 0 && !Game.IsOver()) {
+    ForEachSquare([this, &moves](int x, int y) {
+      if (Game.MoveMap()(x, y)) moves.push_back({x, y});
+    });
+  }
+  Say(LegalMovesText(SpokenLanguage(), moves), true);
+}
+
+void TForm1::SayLastMove() {
+  std::optional<LastMove> last;
+  const std::vector<PlayedMove>& moves = Game.Moves();
+  if (!moves.empty()) {
+    const ReplayedPlies before = ReplayPlies(Game.Start(), moves, moves.size() - 1);
+    last = LastMove{before.sideToMove, moves.back()};
+  }
+  Say(LastMoveText(SpokenLanguage(), last), true);
+}
