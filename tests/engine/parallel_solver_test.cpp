@@ -11,6 +11,7 @@
 #include "engine/solver_threads.h"
 #include "tests/engine/random_positions.h"
 #include "tests/engine/reference_search.h"
+#include "tests/engine/window_check.h"
 
 namespace {
 
@@ -74,15 +75,7 @@ TEST(ParallelSolver, WindowsGiveExactScoresOrSoundBounds) {
       engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
       const int score =
           engine::EndgameSolver(table, control, &threads).Solve(position, alpha, beta);
-      if (exact <= alpha) {
-        EXPECT_LE(score, alpha);
-        EXPECT_GE(score, exact);
-      } else if (exact >= beta) {
-        EXPECT_GE(score, beta);
-        EXPECT_LE(score, exact);
-      } else {
-        EXPECT_EQ(score, exact);
-      }
+      ExpectWindowedScore(score, exact, alpha, beta);
     }
   }
 }

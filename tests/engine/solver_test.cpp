@@ -13,6 +13,7 @@
 #include "tests/engine/evaluation_minimax.h"
 #include "tests/engine/random_positions.h"
 #include "tests/engine/reference_search.h"
+#include "tests/engine/window_check.h"
 
 namespace {
 
@@ -78,15 +79,7 @@ TEST(Solver, WindowsGiveExactScoresOrSoundBounds) {
         table.NewSearch();
         engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
         const int score = engine::EndgameSolver(table, control).Solve(position, alpha, beta);
-        if (exact <= alpha) {
-          EXPECT_LE(score, alpha);
-          EXPECT_GE(score, exact);
-        } else if (exact >= beta) {
-          EXPECT_GE(score, beta);
-          EXPECT_LE(score, exact);
-        } else {
-          EXPECT_EQ(score, exact);
-        }
+        ExpectWindowedScore(score, exact, alpha, beta);
       }
     }
   }
