@@ -67,7 +67,8 @@ int Searcher::ChooseMove(const Position& position, int level, std::uint64_t seed
   // Before an exact solve a short search only has to find a good first move to try.
   const int depth = std::min({settings.depth, empties, solve ? kFirstMoveDepth : kMaxDepth});
   SearchControl lookAhead(stop, settings.searchNodes);
-  const SearchResult heuristic = MidgameSearch(*table_, lookAhead).Run(position, depth);
+  const SearchResult heuristic =
+      MidgameSearch(*table_, lookAhead, Pruning::kProbCut).Run(position, depth);
   nodesSearched_ = lookAhead.Nodes();
   if (!solve || lookAhead.Aborted()) return heuristic.move;
   // Stopped by its budget, the solve still names a move: the look-ahead's, or one it proved
