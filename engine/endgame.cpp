@@ -22,8 +22,15 @@ constexpr int kTableEmpties = 8;
 constexpr int kCutoffByChildEmpties = 12;
 // From this many on, a node's moves after the first are shared out among idle threads.
 constexpr int kSplitEmpties = 12;
-// From this many on, moves are also ordered by the evaluation of the position they lead to.
-constexpr int kEvaluatedOrderEmpties = 14;
+// From this many on, moves are also ordered by the evaluation of the position they lead to,
+// searched one ply deeper for every kEmptiesPerPly more empty squares.
+constexpr int kEvaluatedOrderEmpties = 13;
+constexpr int kEmptiesPerPly = 2;
+
+int EvaluationDepth(int empties) {
+  return empties < kEvaluatedOrderEmpties ? -1
+                                          : (empties - kEvaluatedOrderEmpties) / kEmptiesPerPly;
+}
 
 constexpr std::array<Bitboard, 4> kQuadrants{0x000000000F0F0F0FULL, 0x00000000F0F0F0F0ULL,
                                              0x0F0F0F0F00000000ULL, 0xF0F0F0F000000000ULL};
@@ -148,7 +155,7 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
       beta = std::min(beta, int(entry->upper));
     }
   }
-  const EndgameMoves list(position, moves, hashMove, empties >= kEvaluatedOrderEmpties);
+  const EndgameMoves list(position, moves, hashMove, EvaluationDepth(empties));
   if (empties >= kCutoffByChildEmpties) {
     // A child known to score at most -beta for the opponent proves a cut-off here at once.
     for (const EndgameMove& move : list) {
@@ -236,7 +243,7 @@ Solution EndgameSolver::SolveRoot(const Position& position, int firstMove) {
     const int beta = kMaxScore + 1;
     bool first = true;
     for (const EndgameMove& move :
-         EndgameMoves(position, moves, firstMove, EmptyCount(position) >= kEvaluatedOrderEmpties)) {
+         EndgameMoves(position, moves, firstMove, EvaluationDepth(EmptyCount(position)))) {
       if (first) {
         solution.move = move.square;
         first = false;
