@@ -6,15 +6,13 @@
 
 #include "engine/bitboard.h"
 #include "engine/endgame_order.h"
+#include "engine/endgame_small.h"
 #include "engine/evaluation.h"
 #include "engine/solver_threads.h"
 
 namespace engine {
 namespace {
 
-// Below this many empty squares the solver no longer sorts moves: the bookkeeping would cost
-// more than the nodes it saves.
-constexpr int kShallowEmpties = 6;
 constexpr int kMaxScore = 64;
 // From this many empty squares on, results go to the table.
 constexpr int kTableEmpties = 8;
@@ -32,35 +30,6 @@ int EvaluationDepth(int empties) {
                                           : (empties - kEvaluatedOrderEmpties) / kEmptiesPerPly;
 }
 
-constexpr std::array<Bitboard, 4> kQuadrants{0x000000000F0F0F0FULL, 0x00000000F0F0F0F0ULL,
-                                             0x0F0F0F0F00000000ULL, 0xF0F0F0F000000000ULL};
-
-// The empty squares of quadrants holding an odd number of them: playing there first tends to
-// leave the last move in each region to us.
-Bitboard OddQuadrants(Bitboard empty) {
-  Bitboard odd = 0;
-  for (Bitboard quadrant : kQuadrants) {
-    if (DiscCount(empty & quadrant) & 1) odd |= quadrant;
-  }
-  return odd & empty;
-}
-
-// The squares around each square: only an empty square next to an opponent disc can capture.
-constexpr std::array<Bitboard, kSquares> NeighbourMasks() {
-  std::array<Bitboard, kSquares> masks{};
-  for (int square = 0; square < kSquares; ++square) {
-    const int file = square % 8, rank = square / 8;
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int x = file + dx, y = rank + dy;
-        if ((dx || dy) && x >= 0 && x < 8 && y >= 0 && y < 8) masks[square] |= SquareBit(y * 8 + x);
-      }
-    }
-  }
-  return masks;
-}
-constexpr auto kNeighbourMasks = NeighbourMasks();
-
 }  // namespace
 
 EndgameSolver::EndgameSolver(TranspositionTable& table, SearchControl& control,
@@ -75,60 +44,16 @@ int EndgameSolver::Solve(const Position& position, int alpha, int beta) {
     control_.Visit();
     return FinalScore(position);
   }
-  if (empties == 1) return SolveLast(position, std::countr_zero(Empties(position)));
-  if (empties < kShallowEmpties) return SolveShallow(position, alpha, beta, empties);
+  // With few empty squares, sorting moves and asking the table would cost more than the nodes
+  // they save.
+  if (empties <= kSmallEmpties) return SolveSmall(position, alpha, beta, control_);
   return SolveDeep(position, alpha, beta, empties);
-}
-
-// One empty square left: the side to move takes it if it can, else the opponent, else nobody.
-int EndgameSolver::SolveLast(const Position& position, int square) {
-  control_.Visit();
-  const int own = DiscCount(position.own);
-  if (position.other & kNeighbourMasks[square]) {
-    if (const int flips = DiscCount(Flips(position, square))) return 2 * (own + flips + 1) - 64;
-  }
-  if (position.own & kNeighbourMasks[square]) {
-    if (const int flips = DiscCount(Flips(AfterPass(position), square))) {
-      return 2 * (own - flips) - 64;
-    }
-  }
-  return FinalScore(position);
 }
 
 int EndgameSolver::SolveNoMove(const Position& position, int alpha, int beta) {
   const Position passed = AfterPass(position);
   if (LegalMoves(passed) == 0) return FinalScore(position);
   return -Solve(passed, -beta, -alpha);
-}
-
-// Few empties: try the squares of odd quadrants first, without generating the move list.
-int EndgameSolver::SolveShallow(const Position& position, int alpha, int beta, int empties) {
-  if (control_.Visit()) return alpha;
-  const Bitboard empty = Empties(position);
-  const Bitboard odd = OddQuadrants(empty);
-  int best = -kMaxScore - 1;
-  for (Bitboard group : {odd, empty & ~odd}) {
-    while (group) {
-      const int square = PopSquare(group);
-      if (!(position.other & kNeighbourMasks[square])) continue;
-      const Bitboard flips = Flips(position, square);
-      if (!flips) continue;
-      const Position next = AfterMove(position, square, flips);
-      const int score = empties == 2 ? -SolveLast(next, std::countr_zero(Empties(next)))
-                                     : -SolveShallow(next, -beta, -alpha, empties - 1);
-      if (score > best) {
-        best = score;
-        if (score > alpha) alpha = score;
-        if (alpha >= beta) return best;
-      }
-    }
-  }
-  if (best == -kMaxScore - 1) {
-    const Position passed = AfterPass(position);
-    if (LegalMoves(passed) == 0) return FinalScore(position);
-    return -SolveShallow(passed, -beta, -alpha, empties);
-  }
-  return best;
 }
 
 // Many empties: the table, fastest-first ordering and null-window searches after the first move.
