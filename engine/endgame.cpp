@@ -81,6 +81,11 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
     }
   }
   const EndgameMoves list(position, moves, hashMove, EvaluationDepth(empties));
+  if (empties > kTableEmpties) {
+    // Each child looks itself up first; its bucket comes from memory while the others are
+    // searched.
+    for (const EndgameMove& move : list) table_.Prefetch(move.next);
+  }
   if (empties >= kCutoffByChildEmpties) {
     // A child known to score at most -beta for the opponent proves a cut-off here at once.
     for (const EndgameMove& move : list) {
