@@ -70,15 +70,16 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
 
   int hashMove = kPass;
   const bool useTable = empties >= kTableEmpties;
-  if (const std::optional<TableEntry> entry = useTable ? table_.Find(position) : std::nullopt) {
+  // Only exact results count: the move of a heuristic search's entry (such as the look-ahead
+  // before a solve leaves) orders worse than the solver's own order.
+  const std::optional<TableEntry> entry = useTable ? table_.Find(position) : std::nullopt;
+  if (entry && entry->exact) {
     hashMove = entry->move;
-    if (entry->exact) {
-      if (entry->lower >= beta) return entry->lower;
-      if (entry->upper <= alpha) return entry->upper;
-      if (entry->lower == entry->upper) return entry->lower;
-      alpha = std::max(alpha, int(entry->lower));
-      beta = std::min(beta, int(entry->upper));
-    }
+    if (entry->lower >= beta) return entry->lower;
+    if (entry->upper <= alpha) return entry->upper;
+    if (entry->lower == entry->upper) return entry->lower;
+    alpha = std::max(alpha, int(entry->lower));
+    beta = std::min(beta, int(entry->upper));
   }
   const EndgameMoves list(position, moves, hashMove, EvaluationDepth(empties));
   if (empties > kTableEmpties) {

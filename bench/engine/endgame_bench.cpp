@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kandrix-endgame-bench: exact solves of the positions read from standard input (kandrix-solve's
 // format), each with a fresh table, on each thread count given, as level 5 solves in a game.
-//   kandrix-endgame-bench [--threads N,...] < positions
+//   kandrix-endgame-bench [--threads N,...] [--look-ahead] < positions
+// With --look-ahead each solve starts as level 5's does: a 4-ply heuristic search in the same
+// table picks the move to try first (its time and nodes are counted).
 // Prints each solve (answer, nodes, processor and wall-clock milliseconds), then for each thread
 // count the median and the largest processor time and nodes over the positions and their total
 // wall-clock time. Processor time counts every thread of the process.
@@ -11,16 +13,20 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/endgame.h"
 #include "engine/position_text.h"
+#include "engine/search.h"
+#include "engine/solver_threads.h"
 
 namespace {
 
 constexpr std::size_t kTableBytes = std::size_t{64} << 20;
+constexpr int kLookAheadDepth = 4;
 
 double ProcessCpuMs() {
   timespec now{};
@@ -33,6 +39,24 @@ struct Solve {
   double wallMs;
   std::uint64_t nodes;
 };
+
+// Solves position on `threads` threads with a fresh table, after a look-ahead when asked to.
+engine::Solution SolveOnce(const engine::Position& position, int threads, bool lookAhead) {
+  engine::TranspositionTable table(kTableBytes);
+  const std::atomic<bool> never{false};
+  engine::SearchControl control(never, engine::SearchControl::kUnlimited);
+  int firstMove = engine::kPass;
+  if (lookAhead) {
+    firstMove = engine::MidgameSearch(table, control).Run(position, kLookAheadDepth).move;
+  }
+  engine::SearchControl exact(never, engine::SearchControl::kUnlimited);
+  std::optional<engine::SolverThreads> helpers;
+  if (threads > 1) helpers.emplace(threads, table, never);
+  engine::Solution solution = engine::EndgameSolver(table, exact, helpers ? &*helpers : nullptr)
+                                  .SolveRoot(position, firstMove);
+  solution.nodes += control.Nodes() + (helpers ? helpers->HelperNodes() : 0);
+  return solution;
+}
 
 // The median of values (the upper one of an even count) and the largest.
 template <class Value>
@@ -77,10 +101,22 @@ std::vector<int> ParseThreadCounts(std::string_view text) {
 
 int main(int argc, char** argv) {
   std::vector<int> threadCounts{1, 2};
-  if (argc == 3 && std::string_view(argv[1]) == "--threads")
-    threadCounts = ParseThreadCounts(argv[2]);
-  if ((argc != 1 && argc != 3) || threadCounts.empty()) {
-    std::fputs("usage: kandrix-endgame-bench [--threads N,...] < positions\n", stderr);
+  bool lookAhead = false;
+  bool understood = true;
+  for (int i = 1; i < argc && understood; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "--look-ahead") {
+      lookAhead = true;
+    } else if (option == "--threads" && i + 1 < argc) {
+      threadCounts = ParseThreadCounts(argv[++i]);
+      understood = !threadCounts.empty();
+    } else {
+      understood = false;
+    }
+  }
+  if (!understood) {
+    std::fputs("usage: kandrix-endgame-bench [--threads N,...] [--look-ahead] < positions\n",
+               stderr);
     return 2;
   }
   std::vector<engine::Position> positions;
@@ -100,7 +136,7 @@ int main(int argc, char** argv) {
     for (const engine::Position& position : positions) {
       const double cpuStart = ProcessCpuMs();
       const auto start = std::chrono::steady_clock::now();
-      const engine::Solution solution = engine::SolveExactly(position, kTableBytes, threads);
+      const engine::Solution solution = SolveOnce(position, threads, lookAhead);
       const std::chrono::duration<double, std::milli> wall =
           std::chrono::steady_clock::now() - start;
       solves.push_back({ProcessCpuMs() - cpuStart, wall.count(), solution.nodes});
@@ -109,6 +145,7 @@ int main(int argc, char** argv) {
                   engine::ScoreText(solution.score).c_str(),
                   static_cast<unsigned long long>(solution.nodes), solves.back().cpuMs,
                   solves.back().wallMs);
+      std::fflush(stdout);
     }
     Report(threads, solves);
   }
