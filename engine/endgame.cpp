@@ -18,8 +18,11 @@ constexpr int kMaxScore = 64;
 constexpr int kTableEmpties = 8;
 // From this many on, the table is asked about every child before any is searched.
 constexpr int kCutoffByChildEmpties = 12;
-// From this many on, a node's moves after the first are shared out among idle threads.
+// From this many on, a node's moves are shared out among idle threads once kMovesBeforeSplit of
+// them have been searched: by then a node that a later move cuts off is rare, so the threads
+// seldom search moves that turn out not to be needed.
 constexpr int kSplitEmpties = 12;
+constexpr int kMovesBeforeSplit = 2;
 // From this many on, moves are also ordered by the evaluation of the position they lead to,
 // searched one ply deeper for every kEmptiesPerPly more empty squares.
 constexpr int kEvaluatedOrderEmpties = 13;
@@ -98,7 +101,8 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
   int best = -kMaxScore - 1, bestMove = kPass;
   for (const EndgameMove* move = list.begin(); move != list.end(); ++move) {
     const bool first = move == list.begin();
-    if (!first && threads_ && empties >= kSplitEmpties && threads_->AnyIdle()) {
+    if (move - list.begin() >= kMovesBeforeSplit && threads_ && empties >= kSplitEmpties &&
+        threads_->AnyIdle()) {
       SplitPoint split;
       split.next = move;
       split.end = list.end();
