@@ -2,10 +2,12 @@
 #include "engine/search.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/bitboard.h"
 #include "engine/evaluation.h"
 #include "engine/move_order.h"
+#include "engine/probcut.h"
 
 namespace engine {
 namespace {
@@ -13,6 +15,15 @@ namespace {
 // Below this depth moves are searched in square order: sorting them would cost about as much
 // as the search it saves.
 constexpr int kSortDepth = 2;
+
+// The first aspiration window reaches this far either side of the last score; each fail widens
+// it fourfold on that side.
+constexpr int kAspirationWidth = 2 * kDiscValue;
+constexpr int kAspirationGrowth = 4;
+
+// Rounds a prediction to the nearest score on the side that keeps a cut safe.
+int Floor(double score) { return int(std::floor(score)); }
+int Ceil(double score) { return int(std::ceil(score)); }
 
 }  // namespace
 
@@ -38,6 +49,9 @@ int MidgameSearch::Search(const Position& position, int depth, int alpha, int be
       alpha = std::max(alpha, int(entry->lower));
       beta = std::min(beta, int(entry->upper));
     }
+  }
+  if (pruning_ == Pruning::kProbCut) {
+    if (const std::optional<int> cut = ProbCut(position, depth, alpha, beta)) return *cut;
   }
   const int alphaIn = alpha;
   int best = -kScoreBound, bestMove = kPass;
@@ -74,11 +88,37 @@ int MidgameSearch::Search(const Position& position, int depth, int alpha, int be
   return best;
 }
 
+// The deep score is predicted as slope · shallow + offset, off by more than confidence · sigma
+// rarely. So a shallow score at least (beta + confidence · sigma − offset) / slope predicts a
+// deep one at least beta, and one at most (alpha − confidence · sigma − offset) / slope a deep
+// one at most alpha. Each test is a null-window search of the shallow depth. Only estimates are
+// predicted: never where the deep search reaches the end of the game, nor for a bound beyond
+// every estimate (a finished game's score).
+std::optional<int> MidgameSearch::ProbCut(const Position& position, int depth, int alpha,
+                                          int beta) {
+  const int empties = EmptyCount(position);
+  if (depth >= empties) return std::nullopt;
+  const ProbCutFit* fit = ProbCutFitFor(empties, depth);
+  if (!fit) return std::nullopt;
+  const int shallow = kProbCutShallowDepth[depth];
+  const double margin = kProbCutConfidence * fit->sigma;
+  const auto isEstimate = [](int score) {
+    return score > -kEstimateBound && score < kEstimateBound;
+  };
+  if (isEstimate(beta)) {
+    const int bound = Ceil((beta + margin - fit->offset) / fit->slope);
+    if (isEstimate(bound) && Search(position, shallow, bound - 1, bound) >= bound) return beta;
+  }
+  if (isEstimate(alpha)) {
+    const int bound = Floor((alpha - margin - fit->offset) / fit->slope);
+    if (isEstimate(bound) && Search(position, shallow, bound, bound + 1) <= bound) return alpha;
+  }
+  return std::nullopt;
+}
+
 MidgameSearch::RootResult MidgameSearch::SearchRoot(const Position& position, int depth,
-                                                    int firstMove) {
+                                                    int firstMove, int alpha, int beta) {
   RootResult result{.move = firstMove, .score = -kScoreBound, .searchedAny = false};
-  int alpha = -kScoreBound;
-  const int beta = kScoreBound;
   for (const OrderedMove& move : MoveList(position, LegalMoves(position), firstMove)) {
     const Position next = AfterMove(position, move.square, move.flips);
     int score;
@@ -86,15 +126,35 @@ MidgameSearch::RootResult MidgameSearch::SearchRoot(const Position& position, in
       score = -Search(next, depth - 1, -beta, -alpha);
     } else {
       score = -Search(next, depth - 1, -alpha - 1, -alpha);
-      if (score > alpha) score = -Search(next, depth - 1, -beta, -alpha);
+      if (score > alpha && score < beta) score = -Search(next, depth - 1, -beta, -alpha);
     }
     if (control_.Aborted()) break;
     if (!result.searchedAny || score > alpha) {
-      alpha = score;
       result = {.move = move.square, .score = score, .searchedAny = true};
+      alpha = std::max(alpha, score);
     }
+    if (alpha >= beta) break;
   }
   return result;
+}
+
+MidgameSearch::RootResult MidgameSearch::SearchAspirated(const Position& position, int depth,
+                                                         int firstMove, int guess) {
+  int below = kAspirationWidth, above = kAspirationWidth;
+  for (;;) {
+    const int alpha = std::max(guess - below, -kScoreBound);
+    const int beta = std::min(guess + above, kScoreBound);
+    const RootResult result = SearchRoot(position, depth, firstMove, alpha, beta);
+    if (control_.Aborted()) return result;
+    if (result.score <= alpha && alpha > -kScoreBound) {
+      below *= kAspirationGrowth;
+    } else if (result.score >= beta && beta < kScoreBound) {
+      above *= kAspirationGrowth;
+      firstMove = result.move;
+    } else {
+      return result;
+    }
+  }
 }
 
 SearchResult MidgameSearch::Run(const Position& position, int maxDepth) {
@@ -103,7 +163,10 @@ SearchResult MidgameSearch::Run(const Position& position, int maxDepth) {
   if (!moves) return result;
   result.move = std::countr_zero(moves);
   for (int depth = 1; depth <= maxDepth; ++depth) {
-    const RootResult root = SearchRoot(position, depth, result.move);
+    const RootResult root =
+        depth < kAspirationDepth
+            ? SearchRoot(position, depth, result.move, -kScoreBound, kScoreBound)
+            : SearchAspirated(position, depth, result.move, result.score);
     if (root.searchedAny) {
       result.move = root.move;
       result.score = root.score;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/evaluation.h"
@@ -16,13 +17,20 @@ struct SearchResult {
   bool complete = true;
 };
 
+// Whether the search cuts nodes that a shallower search predicts to fall outside the window
+// (Multi-ProbCut, engine/probcut.h): much faster, and no longer the exact minimax value.
+enum class Pruning { kNone, kProbCut };
+
 // Heuristic search: iterative deepening over a negamax alpha-beta with principal-variation
 // null windows, the transposition table and fastest-first ordering, scoring leaves with
-// Evaluate.
+// Evaluate. From kAspirationDepth on, each iteration first searches a window around the score of
+// the one before and widens it when the score falls outside.
 class MidgameSearch {
  public:
-  MidgameSearch(TranspositionTable& table, SearchControl& control)
-      : table_(table), control_(control) {}
+  static constexpr int kAspirationDepth = 3;
+
+  MidgameSearch(TranspositionTable& table, SearchControl& control, Pruning pruning = Pruning::kNone)
+      : table_(table), control_(control), pruning_(pruning) {}
 
   // Searches depth 1, 2, … maxDepth. When stopped, move is the best of the deepest iteration that
   // got as far as finishing its first move.
@@ -40,12 +48,16 @@ class MidgameSearch {
     int score;
     bool searchedAny;
   };
-  RootResult SearchRoot(const Position& position, int depth, int firstMove);
+  RootResult SearchRoot(const Position& position, int depth, int firstMove, int alpha, int beta);
+  RootResult SearchAspirated(const Position& position, int depth, int firstMove, int guess);
   int Search(const Position& position, int depth, int alpha, int beta);
   int SearchNoMove(const Position& position, int depth, int alpha, int beta);
+  // The bound the search may return at once when a shallow search predicts it, or none.
+  std::optional<int> ProbCut(const Position& position, int depth, int alpha, int beta);
 
   TranspositionTable& table_;
   SearchControl& control_;
+  Pruning pruning_;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxTableBytes = std::size_t{64} << 20;
-constexpr int kFirstMoveDepth = 4;
+constexpr int kFirstMoveDepth = 10;
 constexpr int kMaxDepth = 60;
 
 // A well-mixed number from the seed and the position, so that a level's random choices differ
@@ -64,10 +64,12 @@ int Searcher::ChooseMove(const Position& position, int level, std::uint64_t seed
   table_->NewSearch();
   const int empties = EmptyCount(position);
   const bool solve = empties <= settings.exactEmpties;
-  // Before an exact solve a short search only has to find a good first move to try.
+  // Before an exact solve a look-ahead of moderate depth finds the move to try first, which is
+  // also the move played should the solve not finish within its budget.
   const int depth = std::min({settings.depth, empties, solve ? kFirstMoveDepth : kMaxDepth});
   SearchControl lookAhead(stop, settings.searchNodes);
-  const SearchResult heuristic = MidgameSearch(*table_, lookAhead).Run(position, depth);
+  const SearchResult heuristic =
+      MidgameSearch(*table_, lookAhead, Pruning::kProbCut).Run(position, depth);
   nodesSearched_ = lookAhead.Nodes();
   if (!solve || lookAhead.Aborted()) return heuristic.move;
   // Stopped by its budget, the solve still names a move: the look-ahead's, or one it proved
