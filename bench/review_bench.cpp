@@ -3,6 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 
 #include "bench/bench_game.h"
 #include "game/engine_position.h"
@@ -62,5 +66,50 @@ void BM_AnalyseWholeGame(benchmark::State& state) {
   state.counters["moves"] = double(turns.size());
 }
 BENCHMARK(BM_AnalyseWholeGame)->Unit(benchmark::kMillisecond);
+
+// The tasks the analyst hands over, run on the benchmark's thread as the window runs them.
+class HandedTasks {
+ public:
+  ComputerPlayer::Poster Poster() {
+    return [this](std::function<void()> task, ComputerPlayer::Clock::time_point) {
+      const std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+      arrived_.notify_one();
+    };
+  }
+  void RunUntil(const bool& done) {
+    while (!done) {
+      std::unique_lock lock(mutex_);
+      arrived_.wait(lock, [this] { return !tasks_.empty(); });
+      const std::function<void()> task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::deque<std::function<void()>> tasks_;
+};
+
+// The window's analysis of a whole game, from the request to the end, on 1 and 2 threads: the
+// time the player waits for it.
+void BM_AnalystWholeGame(benchmark::State& state) {
+  BenchGame game;
+  game.StartGame();
+  PlayFirstSquares(game);
+  const std::vector<game::PlayedTurn> turns = game::TurnsOf(game.form.Game);
+  HandedTasks tasks;
+  game::GameAnalyst analyst(tasks.Poster(), game::GameAnalyst::kLimits, int(state.range(0)));
+  for (auto _ : state) {
+    bool finished = false;
+    analyst.Analyse(
+        turns, [](std::size_t, const MoveAnalysis&) {}, [&finished] { finished = true; });
+    tasks.RunUntil(finished);
+  }
+}
+BENCHMARK(BM_AnalystWholeGame)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,53 +6,32 @@
 
 #include "engine/bitboard.h"
 #include "engine/endgame_order.h"
+#include "engine/endgame_small.h"
 #include "engine/evaluation.h"
 #include "engine/solver_threads.h"
 
 namespace engine {
 namespace {
 
-// Below this many empty squares the solver no longer sorts moves: the bookkeeping would cost
-// more than the nodes it saves.
-constexpr int kShallowEmpties = 6;
 constexpr int kMaxScore = 64;
 // From this many empty squares on, results go to the table.
 constexpr int kTableEmpties = 8;
 // From this many on, the table is asked about every child before any is searched.
 constexpr int kCutoffByChildEmpties = 12;
-// From this many on, a node's moves after the first are shared out among idle threads.
+// From this many on, a node's moves are shared out among idle threads once kMovesBeforeSplit of
+// them have been searched: by then a node that a later move cuts off is rare, so the threads
+// seldom search moves that turn out not to be needed.
 constexpr int kSplitEmpties = 12;
-// From this many on, moves are also ordered by the evaluation of the position they lead to.
-constexpr int kEvaluatedOrderEmpties = 14;
+constexpr int kMovesBeforeSplit = 2;
+// From this many on, moves are also ordered by the evaluation of the position they lead to,
+// searched one ply deeper for every kEmptiesPerPly more empty squares.
+constexpr int kEvaluatedOrderEmpties = 13;
+constexpr int kEmptiesPerPly = 2;
 
-constexpr std::array<Bitboard, 4> kQuadrants{0x000000000F0F0F0FULL, 0x00000000F0F0F0F0ULL,
-                                             0x0F0F0F0F00000000ULL, 0xF0F0F0F000000000ULL};
-
-// The empty squares of quadrants holding an odd number of them: playing there first tends to
-// leave the last move in each region to us.
-Bitboard OddQuadrants(Bitboard empty) {
-  Bitboard odd = 0;
-  for (Bitboard quadrant : kQuadrants) {
-    if (DiscCount(empty & quadrant) & 1) odd |= quadrant;
-  }
-  return odd & empty;
+int EvaluationDepth(int empties) {
+  return empties < kEvaluatedOrderEmpties ? -1
+                                          : (empties - kEvaluatedOrderEmpties) / kEmptiesPerPly;
 }
-
-// The squares around each square: only an empty square next to an opponent disc can capture.
-constexpr std::array<Bitboard, kSquares> NeighbourMasks() {
-  std::array<Bitboard, kSquares> masks{};
-  for (int square = 0; square < kSquares; ++square) {
-    const int file = square % 8, rank = square / 8;
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int x = file + dx, y = rank + dy;
-        if ((dx || dy) && x >= 0 && x < 8 && y >= 0 && y < 8) masks[square] |= SquareBit(y * 8 + x);
-      }
-    }
-  }
-  return masks;
-}
-constexpr auto kNeighbourMasks = NeighbourMasks();
 
 }  // namespace
 
@@ -68,60 +47,16 @@ int EndgameSolver::Solve(const Position& position, int alpha, int beta) {
     control_.Visit();
     return FinalScore(position);
   }
-  if (empties == 1) return SolveLast(position, std::countr_zero(Empties(position)));
-  if (empties < kShallowEmpties) return SolveShallow(position, alpha, beta, empties);
+  // With few empty squares, sorting moves and asking the table would cost more than the nodes
+  // they save.
+  if (empties <= kSmallEmpties) return SolveSmall(position, alpha, beta, control_);
   return SolveDeep(position, alpha, beta, empties);
-}
-
-// One empty square left: the side to move takes it if it can, else the opponent, else nobody.
-int EndgameSolver::SolveLast(const Position& position, int square) {
-  control_.Visit();
-  const int own = DiscCount(position.own);
-  if (position.other & kNeighbourMasks[square]) {
-    if (const int flips = DiscCount(Flips(position, square))) return 2 * (own + flips + 1) - 64;
-  }
-  if (position.own & kNeighbourMasks[square]) {
-    if (const int flips = DiscCount(Flips(AfterPass(position), square))) {
-      return 2 * (own - flips) - 64;
-    }
-  }
-  return FinalScore(position);
 }
 
 int EndgameSolver::SolveNoMove(const Position& position, int alpha, int beta) {
   const Position passed = AfterPass(position);
   if (LegalMoves(passed) == 0) return FinalScore(position);
   return -Solve(passed, -beta, -alpha);
-}
-
-// Few empties: try the squares of odd quadrants first, without generating the move list.
-int EndgameSolver::SolveShallow(const Position& position, int alpha, int beta, int empties) {
-  if (control_.Visit()) return alpha;
-  const Bitboard empty = Empties(position);
-  const Bitboard odd = OddQuadrants(empty);
-  int best = -kMaxScore - 1;
-  for (Bitboard group : {odd, empty & ~odd}) {
-    while (group) {
-      const int square = PopSquare(group);
-      if (!(position.other & kNeighbourMasks[square])) continue;
-      const Bitboard flips = Flips(position, square);
-      if (!flips) continue;
-      const Position next = AfterMove(position, square, flips);
-      const int score = empties == 2 ? -SolveLast(next, std::countr_zero(Empties(next)))
-                                     : -SolveShallow(next, -beta, -alpha, empties - 1);
-      if (score > best) {
-        best = score;
-        if (score > alpha) alpha = score;
-        if (alpha >= beta) return best;
-      }
-    }
-  }
-  if (best == -kMaxScore - 1) {
-    const Position passed = AfterPass(position);
-    if (LegalMoves(passed) == 0) return FinalScore(position);
-    return -SolveShallow(passed, -beta, -alpha, empties);
-  }
-  return best;
 }
 
 // Many empties: the table, fastest-first ordering and null-window searches after the first move.
@@ -138,17 +73,23 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
 
   int hashMove = kPass;
   const bool useTable = empties >= kTableEmpties;
-  if (const std::optional<TableEntry> entry = useTable ? table_.Find(position) : std::nullopt) {
+  // Only exact results count: the move of a heuristic search's entry (such as the look-ahead
+  // before a solve leaves) orders worse than the solver's own order.
+  const std::optional<TableEntry> entry = useTable ? table_.Find(position) : std::nullopt;
+  if (entry && entry->exact) {
     hashMove = entry->move;
-    if (entry->exact) {
-      if (entry->lower >= beta) return entry->lower;
-      if (entry->upper <= alpha) return entry->upper;
-      if (entry->lower == entry->upper) return entry->lower;
-      alpha = std::max(alpha, int(entry->lower));
-      beta = std::min(beta, int(entry->upper));
-    }
+    if (entry->lower >= beta) return entry->lower;
+    if (entry->upper <= alpha) return entry->upper;
+    if (entry->lower == entry->upper) return entry->lower;
+    alpha = std::max(alpha, int(entry->lower));
+    beta = std::min(beta, int(entry->upper));
   }
-  const EndgameMoves list(position, moves, hashMove, empties >= kEvaluatedOrderEmpties);
+  const EndgameMoves list(position, moves, hashMove, EvaluationDepth(empties));
+  if (empties > kTableEmpties) {
+    // Each child looks itself up first; its bucket comes from memory while the others are
+    // searched.
+    for (const EndgameMove& move : list) table_.Prefetch(move.next);
+  }
   if (empties >= kCutoffByChildEmpties) {
     // A child known to score at most -beta for the opponent proves a cut-off here at once.
     for (const EndgameMove& move : list) {
@@ -160,7 +101,8 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
   int best = -kMaxScore - 1, bestMove = kPass;
   for (const EndgameMove* move = list.begin(); move != list.end(); ++move) {
     const bool first = move == list.begin();
-    if (!first && threads_ && empties >= kSplitEmpties && threads_->AnyIdle()) {
+    if (move - list.begin() >= kMovesBeforeSplit && threads_ && empties >= kSplitEmpties &&
+        threads_->AnyIdle()) {
       SplitPoint split;
       split.next = move;
       split.end = list.end();
@@ -236,7 +178,7 @@ Solution EndgameSolver::SolveRoot(const Position& position, int firstMove) {
     const int beta = kMaxScore + 1;
     bool first = true;
     for (const EndgameMove& move :
-         EndgameMoves(position, moves, firstMove, EmptyCount(position) >= kEvaluatedOrderEmpties)) {
+         EndgameMoves(position, moves, firstMove, EvaluationDepth(EmptyCount(position)))) {
       if (first) {
         solution.move = move.square;
         first = false;

@@ -46,8 +46,6 @@ class EndgameSolver {
   void Share(SplitPoint& split);
   void WorkAt(SplitPoint& split);
   int SolveDeep(const Position& position, int alpha, int beta, int empties);
-  int SolveShallow(const Position& position, int alpha, int beta, int empties);
-  int SolveLast(const Position& position, int square);
   int SolveNoMove(const Position& position, int alpha, int beta);
 
   TranspositionTable& table_;

@@ -15,9 +15,9 @@ constexpr std::array<Bitboard, 4> kQuadrants{0x000000000F0F0F0FULL, 0x00000000F0
 constexpr int kReplyWeight = 16;
 constexpr int kRoomWeight = 1;
 constexpr int kOddRegionBonus = 10;
-// With many empty squares the opponent's evaluation of the position after the move counts too,
-// at one key unit per this many of its units (a sixth of a disc).
-constexpr int kEvaluationPerKey = 16;
+// With many empty squares the opponent's score of the position after the move counts too, at one
+// key unit per this many of its units (8 hundredths of a disc: a reply weighs about a disc).
+constexpr int kEvaluationPerKey = 8;
 
 int Key(const Position& next, int square, Bitboard empty) {
   const Bitboard replies = LegalMoves(next);
@@ -32,17 +32,42 @@ int Key(const Position& next, int square, Bitboard empty) {
   return key;
 }
 
+// The side to move's score of position by a plain alpha-beta search of the evaluation, depth
+// plies deep.
+int ShallowScore(const Position& position, int depth, int alpha, int beta) {
+  if (depth == 0) return Evaluate(position);
+  Bitboard moves = LegalMoves(position);
+  if (!moves) {
+    const Position passed = AfterPass(position);
+    if (!LegalMoves(passed)) return TerminalScore(position);
+    return -ShallowScore(passed, depth - 1, -beta, -alpha);
+  }
+  int best = -kScoreBound;
+  while (moves) {
+    const int score =
+        -ShallowScore(AfterMove(position, PopSquare(moves)), depth - 1, -beta, -alpha);
+    if (score > best) {
+      best = score;
+      if (score > alpha) alpha = score;
+      if (alpha >= beta) break;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 EndgameMoves::EndgameMoves(const Position& position, Bitboard moves, int firstMove,
-                           bool byEvaluation) {
+                           int evaluationDepth) {
   while (moves) {
     const int square = PopSquare(moves);
     const Position next = AfterMove(position, square);
     int key = kFirst;
     if (square != firstMove) {
       key = Key(next, square, Empties(next));
-      if (byEvaluation) key += Evaluate(next) / kEvaluationPerKey;
+      if (evaluationDepth >= 0) {
+        key += ShallowScore(next, evaluationDepth, -kScoreBound, kScoreBound) / kEvaluationPerKey;
+      }
     }
     // Insertion sort: lists are short.
     int slot = size_++;

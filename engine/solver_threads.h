@@ -16,7 +16,7 @@ namespace engine {
 class EndgameSolver;
 class TranspositionTable;
 
-// A node of the exact search whose first move has been searched and whose other moves are
+// A node of the exact search whose first moves have been searched and whose other moves are
 // shared out among the threads (young brothers wait): each thread takes the next move, and a
 // move that proves a cut-off cancels the rest.
 struct SplitPoint : CancelLink {

@@ -38,6 +38,8 @@ class TranspositionTable {
   void NewSearch();
 
   std::optional<TableEntry> Find(const Position& position) const;
+  // Starts loading position's bucket into the cache, for a Find or Store soon after.
+  void Prefetch(const Position& position) const { __builtin_prefetch(BucketOf(position)); }
   // Stores entry in its position's bucket of two slots, in place of an older result about the
   // same position, or else of a result of an earlier search, or else of the shallower result.
   void Store(const TableEntry& entry);

@@ -4,15 +4,10 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// The exact solves of the strong levels use both cores of a two-core machine, and no more.
 int SearchThreads() {
   constexpr unsigned kMostThreads = 2;
   return int(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
 }
-
-}  // namespace
 
 ComputerPlayer::ComputerPlayer(Poster post)
     : post_(std::move(post)), self_(std::make_shared<ComputerPlayer*>(this)) {}

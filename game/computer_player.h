@@ -10,6 +10,11 @@
 
 #include "engine/engine.h"
 
+// The threads a search of the computer's uses: both cores of a two-core machine, and no more.
+// The exact solves of the strong levels share one position among them; the analysis of a game
+// scores one move on each.
+int SearchThreads();
+
 // The computer across the board. It searches on a thread of its own, so the window goes on
 // painting and taking Start and End, and hands the move found to the window's thread through
 // the poster it is given, not before a short pause counted from the moment it was asked, so that

@@ -42,53 +42,83 @@ std::vector<PlayedTurn> TurnsOf(const Game& game) {
   return turns;
 }
 
-GameAnalyst::GameAnalyst(ComputerPlayer::Poster post, engine::AnalysisLimits limits)
-    : post_(std::move(post)), limits_(limits), self_(std::make_shared<GameAnalyst*>(this)) {}
+// One analysis, shared by its threads: each takes the next turn not yet taken, the last first;
+// the thread that ends last hands over the end of the analysis.
+struct GameAnalyst::Work {
+  Work(std::vector<PlayedTurn> turns, std::uint64_t round, Found found, Finished finished,
+       int threads)
+      : turns(std::move(turns)),
+        round(round),
+        found(std::move(found)),
+        finished(std::move(finished)),
+        running(threads),
+        untaken(std::ptrdiff_t(this->turns.size())) {}
+
+  // The ply of the next turn to score, or nothing once every turn is taken.
+  std::optional<std::size_t> Take() {
+    const std::ptrdiff_t ply = untaken.fetch_sub(1) - 1;
+    return ply >= 0 ? std::optional(std::size_t(ply)) : std::nullopt;
+  }
+
+  const std::vector<PlayedTurn> turns;
+  const std::uint64_t round;
+  const Found found;
+  const Finished finished;
+  std::atomic<int> running;
+  std::atomic<std::ptrdiff_t> untaken;
+};
+
+GameAnalyst::GameAnalyst(ComputerPlayer::Poster post, engine::AnalysisLimits limits, int threads)
+    : post_(std::move(post)),
+      limits_(limits),
+      threadCount_(std::max(threads, 1)),
+      self_(std::make_shared<GameAnalyst*>(this)) {}
 
 GameAnalyst::~GameAnalyst() { Cancel(); }
 
 void GameAnalyst::Analyse(std::vector<PlayedTurn> turns, Found found, Finished finished) {
   Cancel();
   busy_ = true;
-  const std::uint64_t round = ++round_;
-  thread_ = std::thread([this, turns = std::move(turns), round, found = std::move(found),
-                         finished = std::move(finished)]() mutable {
-    Run(std::move(turns), round, std::move(found), std::move(finished));
-  });
+  const auto work = std::make_shared<Work>(std::move(turns), ++round_, std::move(found),
+                                           std::move(finished), threadCount_);
+  for (int i = 0; i < threadCount_; ++i) {
+    threads_.emplace_back([this, work] { Run(*work); });
+  }
 }
 
 void GameAnalyst::Cancel() {
   stop_ = true;
-  if (thread_.joinable()) thread_.join();
+  for (std::thread& thread : threads_) thread.join();
+  threads_.clear();
   stop_ = false;
   ++round_;
   busy_ = false;
 }
 
-// Runs on the analyst's thread. Each finding is posted at once, so a long analysis shows its
-// progress; the posted tasks check that the analysis is still the current one.
-void GameAnalyst::Run(std::vector<PlayedTurn> turns, std::uint64_t round, Found found,
-                      Finished finished) {
+// Runs on each of the analyst's threads. Each finding is posted at once, so a long analysis
+// shows its progress; the posted tasks check that the analysis is still the current one.
+void GameAnalyst::Run(Work& work) {
   const std::weak_ptr<GameAnalyst*> analyst = self_;
-  const auto current = [analyst, round] {
+  const auto current = [analyst, round = work.round] {
     const auto alive = analyst.lock();
     return alive && (*alive)->round_ == round && (*alive)->busy_ ? *alive : nullptr;
   };
-  for (std::size_t ply = turns.size(); ply-- > 0;) {
-    const PlayedTurn& turn = turns[ply];
+  while (const std::optional<std::size_t> ply = work.Take()) {
+    const PlayedTurn& turn = work.turns[*ply];
     const engine::Analysis analysis =
         engine::AnalyseMoves(PositionOf(turn.before.board, turn.before.side), limits_, stop_);
     if (stop_) return;
     if (const std::optional<MoveAnalysis> judged = JudgeMove(analysis, turn.played)) {
       post_(
-          [current, ply, judged = *judged, found] {
+          [current, ply = *ply, judged = *judged, found = work.found] {
             if (current()) found(ply, judged);
           },
           ComputerPlayer::Clock::now());
     }
   }
+  if (work.running.fetch_sub(1) != 1) return;
   post_(
-      [current, finished] {
+      [current, finished = work.finished] {
         if (GameAnalyst* analyst = current()) {
           analyst->busy_ = false;
           finished();

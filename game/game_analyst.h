@@ -28,7 +28,7 @@ struct PlayedTurn {
 // Every move of the game with the position it was played in.
 std::vector<PlayedTurn> TurnsOf(const Game& game);
 
-// Scores every move of a game on a thread of its own, the last move first, and hands each
+// Scores every move of a game on threads of its own, the last moves first, and hands each
 // finding to the window's thread through the poster as it comes.
 class GameAnalyst {
  public:
@@ -40,7 +40,9 @@ class GameAnalyst {
   static constexpr engine::AnalysisLimits kLimits{
       .depth = 6, .exactEmpties = 14, .tableBytes = std::size_t{4} << 20};
 
-  explicit GameAnalyst(ComputerPlayer::Poster post, engine::AnalysisLimits limits = kLimits);
+  // The analysis scores `threads` moves at once.
+  explicit GameAnalyst(ComputerPlayer::Poster post, engine::AnalysisLimits limits = kLimits,
+                       int threads = SearchThreads());
   ~GameAnalyst();
   GameAnalyst(const GameAnalyst&) = delete;
   GameAnalyst& operator=(const GameAnalyst&) = delete;
@@ -54,12 +56,14 @@ class GameAnalyst {
   bool Busy() const { return busy_; }
 
  private:
-  void Run(std::vector<PlayedTurn> turns, std::uint64_t round, Found found, Finished finished);
+  struct Work;
+  void Run(Work& work);
 
   ComputerPlayer::Poster post_;
   engine::AnalysisLimits limits_;
+  int threadCount_;
   std::atomic<bool> stop_{false};
-  std::thread thread_;
+  std::vector<std::thread> threads_;
   std::uint64_t round_ = 0;  // counts analyses; findings of an earlier one arrive stale
   bool busy_ = false;
   // Findings in the window's queue reach the analyst through this, or not at all once it is gone.

@@ -7,12 +7,10 @@
 // one another are scored once.
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "engine/evaluation.h"
 #include "engine/search.h"
 #include "engine/transposition.h"
+#include "tools/option_pairs.h"
 
 namespace {
 
@@ -36,26 +35,13 @@ struct Recipe {
 };
 
 bool ParseRecipe(int argc, char** argv, Recipe& recipe) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string_view option = argv[i], text = argv[i + 1];
-    if (option == "--out") {
-      recipe.out = text;
-      continue;
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) return false;
-    if (option == "--plies") {
-      recipe.plies = value;
-    } else if (option == "--depth") {
-      recipe.depth = value;
-    } else if (option == "--margin") {
-      recipe.margin = value;
-    } else {
-      return false;
-    }
-  }
-  return argc % 2 == 1 && !recipe.out.empty() && recipe.depth > 0;
+  const bool read = tools::OptionPairs()
+                        .Text("--out", recipe.out)
+                        .Whole("--plies", recipe.plies)
+                        .Whole("--depth", recipe.depth)
+                        .Whole("--margin", recipe.margin)
+                        .Read(argc, argv);
+  return read && !recipe.out.empty() && recipe.depth > 0;
 }
 
 // The score of the side that just moved into `position`, by a search of `depth` plies.

@@ -10,7 +10,6 @@
 // scores within one disc of even.
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -18,7 +17,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bench/engine/gtp_engine.h"
@@ -28,6 +26,7 @@
 #include "engine/position_text.h"
 #include "engine/search.h"
 #include "engine/transposition.h"
+#include "tools/option_pairs.h"
 
 namespace {
 
@@ -48,38 +47,18 @@ struct Options {
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string_view option = argv[i], text = argv[i + 1];
-    if (option == "--openings") {
-      options.openings = text;
-      continue;
-    }
-    if (option == "--rhino") {
-      options.rhino = text;
-      continue;
-    }
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) return false;
-    if (option == "--level") {
-      options.level = int(value);
-    } else if (option == "--rhino-level") {
-      options.rhinoLevel = int(value);
-    } else if (option == "--games") {
-      options.games = int(value);
-    } else if (option == "--first") {
-      options.first = int(value);
-    } else if (option == "--make-openings") {
-      options.makeOpenings = int(value);
-    } else if (option == "--opening-plies") {
-      options.openingPlies = int(value);
-    } else if (option == "--seed") {
-      options.seed = std::uint64_t(value);
-    } else {
-      return false;
-    }
-  }
-  if (argc % 2 == 0) return false;
+  const bool read = tools::OptionPairs()
+                        .Text("--openings", options.openings)
+                        .Text("--rhino", options.rhino)
+                        .Whole("--level", options.level)
+                        .Whole("--rhino-level", options.rhinoLevel)
+                        .Whole("--games", options.games)
+                        .Whole("--first", options.first)
+                        .Whole("--make-openings", options.makeOpenings)
+                        .Whole("--opening-plies", options.openingPlies)
+                        .Whole("--seed", options.seed)
+                        .Read(argc, argv);
+  if (!read) return false;
   if (options.makeOpenings > 0) return options.openingPlies > 0;
   return options.level >= engine::kMinLevel && options.level <= engine::kMaxLevel &&
          options.rhinoLevel >= 1 && options.rhinoLevel <= 5 && options.games > 0 &&

@@ -85,6 +85,46 @@ TEST(Solver, WindowsGiveExactScoresOrSoundBounds) {
   }
 }
 
+// Each count of empty squares has a search of its own near the end, where passes and games
+// ending with squares left are common: many positions, every window around the exact score.
+TEST(Solver, LastSquaresAgreeWithPlainAlphaBetaInEveryWindow) {
+  engine::TranspositionTable table(kTableBytes);
+  for (int empties = 1; empties <= 7; ++empties) {
+    for (std::uint64_t seed = 0; seed < 60; ++seed) {
+      const Position position = RandomGamePosition(empties, 900 + seed);
+      SCOPED_TRACE(engine::PositionText(position, true));
+      const int exact = reference_search::ExactScore(position);
+      for (int offset : {-3, -1, 0, 1, 3}) {
+        const int alpha = exact + offset - 1, beta = exact + offset + 1;
+        engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+        const int score = engine::EndgameSolver(table, control).Solve(position, alpha, beta);
+        ExpectWindowedScore(score, exact, alpha, beta);
+      }
+      // The other side to move, which may have to pass.
+      const Position passed = engine::AfterPass(position);
+      engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+      EXPECT_EQ(engine::EndgameSolver(table, control).Solve(passed, -65, 65),
+                reference_search::ExactScore(passed));
+    }
+  }
+}
+
+// Games that end with squares empty, as the solver of the last few squares meets them: every
+// square black but one white disc on g8 and empty squares on the first rank, whose lines all
+// stop on black discs, so that neither side can move; the empty squares go to black.
+TEST(Solver, GameOverWithEmptySquaresGivesThemToTheWinner) {
+  constexpr engine::Bitboard kWhite = engine::SquareBit(62);
+  for (engine::Bitboard empty : {0x3ULL, 0x1FULL}) {
+    const Position blackToMove{.own = ~(empty | kWhite), .other = kWhite};
+    SCOPED_TRACE(engine::PositionText(blackToMove, true));
+    engine::TranspositionTable table(kTableBytes);
+    engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+    engine::EndgameSolver solver(table, control);
+    EXPECT_EQ(solver.Solve(blackToMove, -65, 65), 62);
+    EXPECT_EQ(solver.Solve(engine::AfterPass(blackToMove), -65, 65), -62);
+  }
+}
+
 // Principal-variation windows, the table and move ordering prune the tree but never change the
 // value of the root, at any depth of the iteration.
 TEST(HeuristicSearch, AgreesWithPlainMinimaxOfTheEvaluation) {

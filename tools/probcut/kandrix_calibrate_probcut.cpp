@@ -9,19 +9,18 @@
 // phase and depth d, the pairs (score at kProbCutShallowDepth[d], score at d) are fitted by least
 // squares. Pairs where either search proved the game's end are left out.
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/evaluation.h"
 #include "engine/probcut.h"
 #include "engine/search.h"
 #include "engine/transposition.h"
+#include "tools/option_pairs.h"
 #include "tools/probcut/line_fit.h"
 #include "tools/train/training_games.h"
 
@@ -38,26 +37,13 @@ constexpr int kDepths = engine::kProbCutMaxDepth - engine::kProbCutMinDepth + 1;
 constexpr std::size_t kTableBytes = std::size_t{32} << 20;
 
 bool ParseRecipe(int argc, char** argv, Recipe& recipe) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string_view option = argv[i], text = argv[i + 1];
-    if (option == "--out") {
-      recipe.out = text;
-      continue;
-    }
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value <= 0) return false;
-    if (option == "--seed") {
-      recipe.seed = std::uint64_t(value);
-    } else if (option == "--games") {
-      recipe.games = int(value);
-    } else if (option == "--positions") {
-      recipe.positions = int(value);
-    } else {
-      return false;
-    }
-  }
-  return argc % 2 == 1 && !recipe.out.empty();
+  const bool read = tools::OptionPairs()
+                        .Text("--out", recipe.out)
+                        .Whole("--seed", recipe.seed)
+                        .Whole("--games", recipe.games)
+                        .Whole("--positions", recipe.positions)
+                        .Read(argc, argv);
+  return read && !recipe.out.empty() && recipe.games > 0 && recipe.positions > 0;
 }
 
 int PhaseOf(int empties) {

@@ -12,16 +12,15 @@
 //  4. Rounds: every position not solved is labelled again by a D-ply search with the new
 //     weights and every phase fitted again, until the held-out error of the phases no longer
 //     falls by 2 % or R rounds are done.
-#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/evaluation.h"
 #include "engine/weights.h"
+#include "tools/option_pairs.h"
 #include "tools/train/phase_fit.h"
 #include "tools/train/training_games.h"
 
@@ -41,30 +40,15 @@ constexpr int kFitEpochs = 400;
 constexpr int kRefitEpochs = 40;
 
 bool ParseRecipe(int argc, char** argv, Recipe& recipe) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string_view option = argv[i], text = argv[i + 1];
-    if (option == "--out") {
-      recipe.out = text;
-      continue;
-    }
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) return false;
-    if (option == "--seed") {
-      recipe.seed = std::uint64_t(value);
-    } else if (option == "--games") {
-      recipe.games = int(value);
-    } else if (option == "--exact-empties") {
-      recipe.exactEmpties = int(value);
-    } else if (option == "--label-depth") {
-      recipe.labelDepth = int(value);
-    } else if (option == "--rounds") {
-      recipe.rounds = int(value);
-    } else {
-      return false;
-    }
-  }
-  return argc % 2 == 1 && !recipe.out.empty() && recipe.games > 0 && recipe.labelDepth > 0;
+  const bool read = tools::OptionPairs()
+                        .Text("--out", recipe.out)
+                        .Whole("--seed", recipe.seed)
+                        .Whole("--games", recipe.games)
+                        .Whole("--exact-empties", recipe.exactEmpties)
+                        .Whole("--label-depth", recipe.labelDepth)
+                        .Whole("--rounds", recipe.rounds)
+                        .Read(argc, argv);
+  return read && !recipe.out.empty() && recipe.games > 0 && recipe.labelDepth > 0;
 }
 
 double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
