@@ -121,7 +121,7 @@ inline bool IsGameOver(const Position& position) {
 int FinalScore(const Position& position);
 
 // Every square next to a disc of discs, not counting those discs.
-inline Bitboard Neighbours(Bitboard discs) {
+inline constexpr Bitboard Neighbours(Bitboard discs) {
   constexpr Bitboard kNotFileA = 0xFEFEFEFEFEFEFEFEULL, kNotFileH = 0x7F7F7F7F7F7F7F7FULL;
   const Bitboard sideways = discs | ((discs << 1) & kNotFileA) | ((discs >> 1) & kNotFileH);
   return (sideways | (sideways << 8) | (sideways >> 8)) & ~discs;

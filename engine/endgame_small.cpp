@@ -14,15 +14,7 @@ constexpr int kNoScore = -65;  // below every score: no move found yet
 // The squares around each square: only an empty square next to an opponent disc can capture.
 constexpr std::array<Bitboard, kSquares> NeighbourMasks() {
   std::array<Bitboard, kSquares> masks{};
-  for (int square = 0; square < kSquares; ++square) {
-    const int file = square % 8, rank = square / 8;
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int x = file + dx, y = rank + dy;
-        if ((dx || dy) && x >= 0 && x < 8 && y >= 0 && y < 8) masks[square] |= SquareBit(y * 8 + x);
-      }
-    }
-  }
+  for (int square = 0; square < kSquares; ++square) masks[square] = Neighbours(SquareBit(square));
   return masks;
 }
 constexpr auto kNeighbourMasks = NeighbourMasks();

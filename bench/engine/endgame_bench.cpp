@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/engine/cpu_time.h"
 #include "engine/endgame.h"
 #include "engine/position_text.h"
 #include "engine/search.h"
@@ -27,12 +28,6 @@ namespace {
 
 constexpr std::size_t kTableBytes = std::size_t{64} << 20;
 constexpr int kLookAheadDepth = 4;
-
-double ProcessCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 struct Solve {
   double cpuMs;
@@ -134,12 +129,12 @@ int main(int argc, char** argv) {
   for (int threads : threadCounts) {
     std::vector<Solve> solves;
     for (const engine::Position& position : positions) {
-      const double cpuStart = ProcessCpuMs();
+      const double cpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
       const auto start = std::chrono::steady_clock::now();
       const engine::Solution solution = SolveOnce(position, threads, lookAhead);
       const std::chrono::duration<double, std::milli> wall =
           std::chrono::steady_clock::now() - start;
-      solves.push_back({ProcessCpuMs() - cpuStart, wall.count(), solution.nodes});
+      solves.push_back({CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart, wall.count(), solution.nodes});
       std::printf("%d thread(s): %s %s %llu nodes %.0f ms processor %.0f ms wall\n", threads,
                   engine::SquareName(solution.move).c_str(),
                   engine::ScoreText(solution.score).c_str(),

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/engine/cpu_time.h"
 #include "engine/bitboard.h"
 #include "engine/engine.h"
 #include "engine/position_text.h"
@@ -75,11 +76,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return argc % 2 == 1 && isLevel(options.levelA) && isLevel(options.levelB) && options.games > 0;
 }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 double Max(const std::vector<double>& values) {
   return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
@@ -90,12 +86,6 @@ struct MoveTimes {
   std::vector<double> ms;
   std::vector<double> cpuMs;
 };
-
-double ThreadCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 // A position after `plies` random moves from the start (fewer when the game ends first).
 engine::Position Opening(int plies, std::uint64_t seed, bool& blackToMove) {
@@ -129,13 +119,13 @@ int PlayGame(engine::Position position, bool blackToMove, const int (&levels)[2]
       std::printf("%s\n", engine::PositionText(position, blackToMove).c_str());
     }
     const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ThreadCpuMs();
+    const double cpuStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     const int move = searchers[mover].ChooseMove(position, levels[mover], seed, never);
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
     if (move != engine::kPass) {
       times[mover].ms.push_back(elapsed.count());
-      times[mover].cpuMs.push_back(ThreadCpuMs() - cpuStart);
+      times[mover].cpuMs.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuStart);
     }
     position =
         move == engine::kPass ? engine::AfterPass(position) : engine::AfterMove(position, move);

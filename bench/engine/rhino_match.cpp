@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/engine/cpu_time.h"
 #include "bench/engine/gtp_engine.h"
 #include "engine/bitboard.h"
 #include "engine/engine.h"
@@ -72,12 +73,6 @@ int FromName(const std::string& name) {
   return (name[1] - '1') * 8 + (std::tolower(name[0]) - 'a');
 }
 
-double ThreadCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 void MakeOpenings(const Options& options) {
   std::mt19937_64 random(options.seed);
   engine::TranspositionTable table(kTableBytes);
@@ -128,14 +123,14 @@ GameResult PlayGame(const std::vector<int>& opening, bool levelBlack, const Opti
   while (!engine::IsGameOver(position)) {
     const std::string colour = blackToMove ? "black" : "white";
     if (blackToMove == levelBlack) {
-      const double start = ThreadCpuMs();
+      const double start = CpuMs(CLOCK_THREAD_CPUTIME_ID);
       const int move = searcher.ChooseMove(position, options.level, seed, kNeverStop);
       if (move == engine::kPass) {
         // gtp-rhino takes no passes; asked to move for the side that must pass, it passes.
         rhino.Ask("genmove " + colour);
         position = engine::AfterPass(position);
       } else {
-        result.cpuMs.push_back(ThreadCpuMs() - start);
+        result.cpuMs.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - start);
         rhino.Ask("play " + colour + " " + engine::SquareName(move));
         position = engine::AfterMove(position, move);
       }
@@ -170,12 +165,6 @@ std::vector<std::vector<int>> ReadOpenings(const std::string& path) {
     openings.push_back(moves);
   }
   return openings;
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace
