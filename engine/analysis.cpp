@@ -15,17 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxScore = 64;
-
-// A heuristic score in discs: a finished game's margin, or an estimate rounded to the nearest
-// disc.
-int DiscsOf(int score) {
-  if (score >= kWinBonus) return (score - kWinBonus) / kDiscValue;
-  if (score <= -kWinBonus) return (score + kWinBonus) / kDiscValue;
-  const int half = score >= 0 ? kDiscValue / 2 : -kDiscValue / 2;
-  return (score + half) / kDiscValue;
-}
-
 // The moves to score and the positions they lead to, as the opponent sees them; a position
 // without a move but with a game still running has the pass as its one move.
 struct Child {
@@ -53,7 +42,7 @@ void SolveEach(const std::vector<Child>& children, int threads, TranspositionTab
   if (threads > 1) helpers.emplace(threads, table, control.Stop());
   EndgameSolver solver(table, control, helpers ? &*helpers : nullptr);
   for (const Child& child : children) {
-    const int score = -solver.Solve(child.next, -kMaxScore, kMaxScore);
+    const int score = -solver.SolveRoot(child.next).score;
     if (control.Aborted()) break;
     analysis.moves.push_back({.move = child.move, .score = score, .exact = true});
   }

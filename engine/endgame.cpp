@@ -8,6 +8,7 @@
 #include "engine/endgame_order.h"
 #include "engine/endgame_small.h"
 #include "engine/evaluation.h"
+#include "engine/search.h"
 #include "engine/solver_threads.h"
 
 namespace engine {
@@ -27,6 +28,10 @@ constexpr int kMovesBeforeSplit = 2;
 // searched one ply deeper for every kEmptiesPerPly more empty squares.
 constexpr int kEvaluatedOrderEmpties = 13;
 constexpr int kEmptiesPerPly = 2;
+
+// The depth of the search of the evaluation that guesses a position's score before a solve: as
+// deep as costs little beside the solve.
+int GuessDepth(int empties) { return std::clamp(empties - 10, 1, 12); }
 
 int EvaluationDepth(int empties) {
   return empties < kEvaluatedOrderEmpties ? -1
@@ -97,7 +102,18 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
       if (child && child->exact && -child->upper >= beta) return -child->upper;
     }
   }
-  const int alphaIn = alpha;
+  const SearchedMoves found = SearchMoves(list, alpha, beta, empties);
+  if (control_.Aborted()) return found.score;
+  if (useTable) {
+    table_.StoreResult(position, found.score, alpha, beta, kMaxScore, empties, found.move, true);
+  }
+  return found.score;
+}
+
+// The first move in the window (alpha, beta), the others under a null window first. The score is
+// the best move's (alpha, once stopped) and move the move that scored it.
+EndgameSolver::SearchedMoves EndgameSolver::SearchMoves(const EndgameMoves& list, int alpha,
+                                                        int beta, int empties) {
   int best = -kMaxScore - 1, bestMove = kPass;
   for (const EndgameMove* move = list.begin(); move != list.end(); ++move) {
     const bool first = move == list.begin();
@@ -113,6 +129,7 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
       Share(split);
       best = split.best;
       bestMove = split.bestMove;
+      alpha = split.alpha;
       break;
     }
     int score;
@@ -122,7 +139,7 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
       score = -Solve(move->next, -alpha - 1, -alpha);
       if (score > alpha && score < beta) score = -Solve(move->next, -beta, -alpha);
     }
-    if (control_.Aborted()) return alpha;
+    if (control_.Aborted()) return {alpha, bestMove};
     if (score > best) {
       best = score;
       bestMove = move->square;
@@ -130,10 +147,8 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
       if (alpha >= beta) break;
     }
   }
-  if (control_.Aborted()) return alpha;
-  if (useTable)
-    table_.StoreResult(position, best, alphaIn, beta, kMaxScore, empties, bestMove, true);
-  return best;
+  if (control_.Aborted()) return {alpha, bestMove};
+  return {best, bestMove};
 }
 
 // The moves after the first are shared out among this thread and the idle ones; the best of
@@ -150,14 +165,31 @@ void EndgameSolver::Share(SplitPoint& split) {
 void EndgameSolver::WorkAt(SplitPoint& split) {
   const EndgameMove* move;
   int alpha, beta;
-  while (threads_->TakeMove(split, move, alpha, beta)) {
-    int score = -Solve(move->next, -alpha - 1, -alpha);
-    if (!control_.Aborted() && score > alpha && score < beta) {
-      score = -Solve(move->next, -beta, -alpha);
-    }
-    if (control_.Aborted()) return;
-    threads_->Report(split, move->square, score);
+  while (threads_->TakeMove(self_, split, move, alpha, beta, *this)) {
+    if (!SearchAtSplit(split, *move, alpha, beta)) return;
   }
+}
+
+// A move of a split point gets a null window first. One that beats alpha is searched again in
+// full, one such move at a time: another may raise alpha meanwhile, and against that alpha the
+// move may fail low under a null window, much faster than a full search.
+bool EndgameSolver::SearchAtSplit(SplitPoint& split, const EndgameMove& move, int alpha, int beta) {
+  int score = -Solve(move.next, -alpha - 1, -alpha);
+  while (!control_.Aborted() && score > alpha && score < beta) {
+    const ResearchTurn turn = threads_->ClaimResearch(self_, split, alpha, *this);
+    if (turn == ResearchTurn::kCancelled) return false;
+    if (turn == ResearchTurn::kAlphaRose) {
+      score = -Solve(move.next, -alpha - 1, -alpha);
+      continue;
+    }
+    score = -Solve(move.next, -beta, -alpha);
+    if (!control_.Aborted()) threads_->Report(split, move.square, score);
+    threads_->EndResearch(split);
+    return !control_.Aborted();
+  }
+  if (control_.Aborted()) return false;
+  threads_->Report(split, move.square, score);
+  return true;
 }
 
 void EndgameSolver::Help(SplitPoint& split) {
@@ -168,32 +200,44 @@ void EndgameSolver::Help(SplitPoint& split) {
 }
 
 Solution EndgameSolver::SolveRoot(const Position& position, int firstMove) {
+  const std::uint64_t nodesBefore = control_.Nodes();
+  const int guess =
+      DiscsOf(MidgameSearch(table_, control_).Score(position, GuessDepth(EmptyCount(position))));
+  Solution solution = SolveRoot(position, firstMove, guess);
+  solution.nodes = control_.Nodes() - nodesBefore;
+  return solution;
+}
+
+// Probes the score with windows two wide, each asking whether it is exactly the probe's value:
+// first the guess, then the bound each probe returns, until one is exact. Every node is searched
+// with a narrow window, far less work than the whole window from -64 to 64 when the guess is
+// close; and at nodes shared out among threads a better move seldom turns up late, leaving its
+// brothers searched with a stale window.
+Solution EndgameSolver::SolveRoot(const Position& position, int firstMove, int guess) {
   Solution solution;
   const std::uint64_t nodesBefore = control_.Nodes();
   const Bitboard moves = LegalMoves(position);
   if (!moves) {
     solution.score = SolveNoMove(position, -kMaxScore, kMaxScore);
   } else {
-    int alpha = -kMaxScore - 1;
-    const int beta = kMaxScore + 1;
-    bool first = true;
-    for (const EndgameMove& move :
-         EndgameMoves(position, moves, firstMove, EvaluationDepth(EmptyCount(position)))) {
-      if (first) {
-        solution.move = move.square;
-        first = false;
-      } else {
-        // A null window first: most moves only have to be shown no better than the best.
-        const int bound = -Solve(move.next, -alpha - 1, -alpha);
-        if (control_.Aborted()) break;
-        if (bound <= alpha) continue;
-        solution.move = move.square;  // proven better, even if its exact score never comes
-      }
-      const int score = -Solve(move.next, -beta, -alpha);
+    const int empties = EmptyCount(position);
+    int lower = -kMaxScore, upper = kMaxScore;
+    int probe = std::clamp(guess, lower, upper);
+    int lead = firstMove;
+    while (lower < upper) {
+      const EndgameMoves list(position, moves, lead, EvaluationDepth(empties));
+      if (solution.move == kPass) solution.move = list.begin()->square;  // the first move tried
+      const SearchedMoves found = SearchMoves(list, probe - 1, probe + 1, empties);
+      // A move scoring at least the probe is better than every move before it.
+      if (found.score >= probe) solution.move = found.move;
+      lead = solution.move;
       if (control_.Aborted()) break;
-      alpha = score;
+      if (found.score < probe) upper = found.score;
+      if (found.score > probe) lower = found.score;
+      if (found.score == probe) lower = upper = probe;
+      probe = found.score;
     }
-    solution.score = alpha;
+    solution.score = lower;
   }
   solution.nodes = control_.Nodes() - nodesBefore;
   solution.complete = !control_.Aborted();

@@ -9,6 +9,8 @@
 namespace engine {
 
 class SolverThreads;
+class EndgameMoves;
+struct EndgameMove;
 struct SplitPoint;
 
 // The best move of a position and the final disc margin it leads to with perfect play by both
@@ -34,6 +36,8 @@ class EndgameSolver {
   // complete is false and move is the best found so far: the first move tried, or a later one
   // proven better than every move before it.
   Solution SolveRoot(const Position& position, int firstMove = kPass);
+  // The same, looking for the score near guess (in discs) first: a closer guess saves work.
+  Solution SolveRoot(const Position& position, int firstMove, int guess);
 
   // The exact score when it lies inside (alpha, beta); otherwise a bound on the far side of the
   // window that was crossed.
@@ -43,8 +47,14 @@ class EndgameSolver {
   void Help(SplitPoint& split);
 
  private:
+  struct SearchedMoves {
+    int score;
+    int move;
+  };
+  SearchedMoves SearchMoves(const EndgameMoves& list, int alpha, int beta, int empties);
   void Share(SplitPoint& split);
   void WorkAt(SplitPoint& split);
+  bool SearchAtSplit(SplitPoint& split, const EndgameMove& move, int alpha, int beta);
   int SolveDeep(const Position& position, int alpha, int beta, int empties);
   int SolveNoMove(const Position& position, int alpha, int beta);
 

@@ -17,6 +17,14 @@ inline constexpr int kScoreBound = kWinBonus + 64 * kDiscValue + 1;
 // Estimates stay within the largest disc margin.
 inline constexpr int kEstimateBound = 64 * kDiscValue;
 
+// A score in discs: a finished game's margin, or an estimate rounded to the nearest disc.
+inline constexpr int DiscsOf(int score) {
+  if (score >= kWinBonus) return (score - kWinBonus) / kDiscValue;
+  if (score <= -kWinBonus) return (score + kWinBonus) / kDiscValue;
+  const int half = score >= 0 ? kDiscValue / 2 : -kDiscValue / 2;
+  return (score + half) / kDiscValue;
+}
+
 // Learned worth of a running game for the side to move: the weights of its patterns and a few
 // counts for its game phase, summed.
 int Evaluate(const Position& position);

@@ -6,6 +6,7 @@
 #include "engine/book.h"
 #include "engine/endgame.h"
 #include "engine/engine.h"
+#include "engine/evaluation.h"
 #include "engine/levels.h"
 #include "engine/search.h"
 #include "engine/solver_threads.h"
@@ -78,7 +79,7 @@ int Searcher::ChooseMove(const Position& position, int level, std::uint64_t seed
   std::optional<SolverThreads> helpers;
   if (threads_ > 1) helpers.emplace(threads_, *table_, stop);
   const Solution solution = EndgameSolver(*table_, exact, helpers ? &*helpers : nullptr)
-                                .SolveRoot(position, heuristic.move);
+                                .SolveRoot(position, heuristic.move, DiscsOf(heuristic.score));
   nodesSearched_ += exact.Nodes() + (helpers ? helpers->HelperNodes() : 0);
   return solution.move;
 }

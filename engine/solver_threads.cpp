@@ -34,7 +34,10 @@ SolverThreads::SolverThreads(int threads, TranspositionTable& table, const std::
   }
   for (int self = 1; self < threads; ++self) {
     Helper& helper = *helpers_[std::size_t(self - 1)];
-    helper.thread = std::jthread([this, self, &helper] { Serve(self, nullptr, helper.solver); });
+    helper.thread = std::jthread([this, self, &helper] {
+      std::unique_lock lock(mutex_);
+      ServeUntil(self, nullptr, helper.solver, lock, [this] { return ending_; });
+    });
   }
 }
 
@@ -68,48 +71,83 @@ void SolverThreads::Offer(SplitPoint& split) {
   if (offered) changed_.notify_all();
 }
 
-bool SolverThreads::TakeMove(SplitPoint& split, const EndgameMove*& move, int& alpha, int& beta) {
-  const std::lock_guard lock(mutex_);
-  if (split.next == split.end || split.cancelled.load(std::memory_order_relaxed)) return false;
+bool SolverThreads::TakeMove(int self, SplitPoint& split, const EndgameMove*& move, int& alpha,
+                             int& beta, EndgameSolver& solver) {
+  std::unique_lock lock(mutex_);
+  const auto closed = [&split] {
+    return split.next == split.end || split.cancelled.load(std::memory_order_relaxed);
+  };
+  ServeUntil(self, &split, solver, lock, [&] { return closed() || !split.researching; });
+  if (closed()) return false;
   move = split.next++;
   alpha = split.alpha;
   beta = split.beta;
   return true;
 }
 
+ResearchTurn SolverThreads::ClaimResearch(int self, SplitPoint& split, int& alpha,
+                                          EndgameSolver& solver) {
+  std::unique_lock lock(mutex_);
+  const auto cancelled = [&split] { return split.cancelled.load(std::memory_order_relaxed); };
+  ServeUntil(self, &split, solver, lock, [&] { return cancelled() || !split.researching; });
+  if (cancelled()) return ResearchTurn::kCancelled;
+  if (split.alpha > alpha) {
+    alpha = split.alpha;
+    return ResearchTurn::kAlphaRose;
+  }
+  split.researching = true;
+  return ResearchTurn::kTaken;
+}
+
+void SolverThreads::EndResearch(SplitPoint& split) {
+  {
+    const std::lock_guard lock(mutex_);
+    split.researching = false;
+  }
+  changed_.notify_all();
+}
+
 void SolverThreads::Report(SplitPoint& split, int square, int score) {
-  const std::lock_guard lock(mutex_);
-  if (score <= split.best) return;
-  split.best = score;
-  split.bestMove = square;
-  if (score > split.alpha) split.alpha = score;
-  if (split.alpha >= split.beta) split.cancelled.store(true, std::memory_order_relaxed);
+  {
+    const std::lock_guard lock(mutex_);
+    if (score <= split.best) return;
+    split.best = score;
+    split.bestMove = square;
+    if (score > split.alpha) split.alpha = score;
+    if (split.alpha < split.beta) return;
+    split.cancelled.store(true, std::memory_order_relaxed);
+  }
+  changed_.notify_all();  // threads waiting at the split give up
 }
 
 void SolverThreads::WaitAt(int self, SplitPoint& split, EndgameSolver& solver) {
-  Serve(self, &split, solver);
+  std::unique_lock lock(mutex_);
+  ServeUntil(self, &split, solver, lock, [&split] { return split.helpers == 0; });
 }
 
-void SolverThreads::Serve(int self, const SplitPoint* split, EndgameSolver& solver) {
+template <typename Done>
+void SolverThreads::ServeUntil(int self, const SplitPoint* under, EndgameSolver& solver,
+                               std::unique_lock<std::mutex>& lock, Done done) {
   Worker& worker = workers_[std::size_t(self)];
-  std::unique_lock lock(mutex_);
   const CancelLink* const outerUnder = worker.under;
-  worker.under = split;
+  worker.under = under;
   SetIdle(worker, true);
   for (;;) {
-    if (split ? split->helpers == 0 : ending_) break;
-    if (!worker.task) {
+    // A task offered is taken even when done() already holds: its split counts on this worker.
+    if (worker.task) {
+      SplitPoint& task = *worker.task;
+      worker.task = nullptr;
+      lock.unlock();
+      solver.Help(task);
+      lock.lock();
+      --task.helpers;
+      SetIdle(worker, true);
+      changed_.notify_all();
+    } else if (done()) {
+      break;
+    } else {
       changed_.wait(lock);
-      continue;
     }
-    SplitPoint& task = *worker.task;
-    worker.task = nullptr;
-    lock.unlock();
-    solver.Help(task);
-    lock.lock();
-    --task.helpers;
-    SetIdle(worker, true);
-    changed_.notify_all();
   }
   SetIdle(worker, false);
   worker.under = outerUnder;

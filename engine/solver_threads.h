@@ -27,6 +27,17 @@ struct SplitPoint : CancelLink {
   int best;
   int bestMove;
   int helpers = 0;  // threads other than the one that split, still at work here
+  // A move that beat alpha under a null window is being searched again in full. Meanwhile no
+  // move is taken and no other such move searched again: both would use an alpha that the move
+  // may be about to raise.
+  bool researching = false;
+};
+
+// What a thread whose move beat alpha at a split point may do next.
+enum class ResearchTurn {
+  kTaken,      // search the move again in full, then call EndResearch
+  kAlphaRose,  // a better move raised alpha meanwhile: try the move against the new alpha first
+  kCancelled,  // a move cut the split off: give up the move
 };
 
 // The threads of one parallel exact search: the calling thread (worker 0) and helpers, sharing
@@ -47,9 +58,14 @@ class SolverThreads {
   bool AnyIdle() const { return idle_.load(std::memory_order_relaxed) > 0; }
   // Hands split to the idle threads that may take it.
   void Offer(SplitPoint& split);
-  // Takes split's next move into move, with the window to search it in; false when none is left
-  // or the split is cancelled.
-  bool TakeMove(SplitPoint& split, const EndgameMove*& move, int& alpha, int& beta);
+  // Worker self takes split's next move into move, with the window to search it in; false when
+  // none is left or the split is cancelled. While a move is searched again, it waits, helping.
+  bool TakeMove(int self, SplitPoint& split, const EndgameMove*& move, int& alpha, int& beta,
+                EndgameSolver& solver);
+  // Worker self, whose move beat alpha, waits its turn to search it again in full, helping
+  // meanwhile; alpha becomes the split's newest.
+  ResearchTurn ClaimResearch(int self, SplitPoint& split, int& alpha, EndgameSolver& solver);
+  void EndResearch(SplitPoint& split);
   // Records the score of a move searched at split; cancels the split on a cut-off.
   void Report(SplitPoint& split, int square, int score);
   // Worker self waits at its split until its helpers are done, helping below it meanwhile.
@@ -65,8 +81,11 @@ class SolverThreads {
   };
   struct Helper;
 
-  // Waits at split (nullptr: until the threads end) taking the tasks offered to worker self.
-  void Serve(int self, const SplitPoint* split, EndgameSolver& solver);
+  // Worker self takes the tasks offered to it within `under` (nullptr: anywhere) until done()
+  // holds; the lock is held whenever done() is asked.
+  template <typename Done>
+  void ServeUntil(int self, const SplitPoint* under, EndgameSolver& solver,
+                  std::unique_lock<std::mutex>& lock, Done done);
   void SetIdle(Worker& worker, bool idle);
 
   CancelLink whole_;  // every split point lies within it

@@ -2,8 +2,9 @@
 // kandrix-endgame-bench: exact solves of the positions read from standard input (kandrix-solve's
 // format), each with a fresh table, on each thread count given, as level 5 solves in a game.
 //   kandrix-endgame-bench [--threads N,...] [--look-ahead] < positions
-// With --look-ahead each solve starts as level 5's does: a 4-ply heuristic search in the same
-// table picks the move to try first (its time and nodes are counted).
+// With --look-ahead each solve starts as level 5's does: a 10-ply heuristic search with
+// Multi-ProbCut in the same table picks the move to try first and the score to look for first
+// (its time and nodes are counted); without it, the solver guesses the score itself.
 // Prints each solve (answer, nodes, processor and wall-clock milliseconds), then for each thread
 // count the median and the largest processor time and nodes over the positions and their total
 // wall-clock time. Processor time counts every thread of the process.
@@ -20,6 +21,7 @@
 
 #include "bench/engine/cpu_time.h"
 #include "engine/endgame.h"
+#include "engine/evaluation.h"
 #include "engine/position_text.h"
 #include "engine/search.h"
 #include "engine/solver_threads.h"
@@ -27,7 +29,7 @@
 namespace {
 
 constexpr std::size_t kTableBytes = std::size_t{64} << 20;
-constexpr int kLookAheadDepth = 4;
+constexpr int kLookAheadDepth = 10;
 
 struct Solve {
   double cpuMs;
@@ -40,15 +42,19 @@ engine::Solution SolveOnce(const engine::Position& position, int threads, bool l
   engine::TranspositionTable table(kTableBytes);
   const std::atomic<bool> never{false};
   engine::SearchControl control(never, engine::SearchControl::kUnlimited);
-  int firstMove = engine::kPass;
-  if (lookAhead) {
-    firstMove = engine::MidgameSearch(table, control).Run(position, kLookAheadDepth).move;
-  }
   engine::SearchControl exact(never, engine::SearchControl::kUnlimited);
   std::optional<engine::SolverThreads> helpers;
   if (threads > 1) helpers.emplace(threads, table, never);
-  engine::Solution solution = engine::EndgameSolver(table, exact, helpers ? &*helpers : nullptr)
-                                  .SolveRoot(position, firstMove);
+  engine::EndgameSolver solver(table, exact, helpers ? &*helpers : nullptr);
+  engine::Solution solution;
+  if (lookAhead) {
+    const engine::SearchResult ahead =
+        engine::MidgameSearch(table, control, engine::Pruning::kProbCut)
+            .Run(position, kLookAheadDepth);
+    solution = solver.SolveRoot(position, ahead.move, engine::DiscsOf(ahead.score));
+  } else {
+    solution = solver.SolveRoot(position);
+  }
   solution.nodes += control.Nodes() + (helpers ? helpers->HelperNodes() : 0);
   return solution;
 }

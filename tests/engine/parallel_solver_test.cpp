@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/bitboard.h"
 #include "engine/endgame.h"
@@ -61,21 +63,27 @@ TEST(ParallelSolver, GivesTheScoresOfOneThread) {
   }
 }
 
-// In a window the threads answer the exact score inside it, and outside it a sound bound.
+// In a window the threads answer the exact score inside it, and outside it a sound bound. The
+// whole window makes better moves turn up at nodes already shared out, which are then searched
+// again in full one at a time.
 TEST(ParallelSolver, WindowsGiveExactScoresOrSoundBounds) {
   engine::TranspositionTable table(kTableBytes);
   for (std::uint64_t game = 0; game < 4; ++game) {
     const Position position = RandomGamePosition(16, 600 + game);
     SCOPED_TRACE(engine::PositionText(position, true));
     const int exact = engine::SolveExactly(position, kTableBytes).score;
-    for (int offset : {-8, -2, 0, 2, 8}) {
-      const int alpha = exact + offset - 1, beta = exact + offset + 1;
-      table.NewSearch();
-      engine::SolverThreads threads(2, table, kNeverStop);
-      engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
-      const int score =
-          engine::EndgameSolver(table, control, &threads).Solve(position, alpha, beta);
-      ExpectWindowedScore(score, exact, alpha, beta);
+    std::vector<std::pair<int, int>> windows = {{-65, 65}};
+    for (int offset : {-8, -2, 0, 2, 8})
+      windows.push_back({exact + offset - 1, exact + offset + 1});
+    for (const auto& [alpha, beta] : windows) {
+      for (int threadCount : {2, 4}) {
+        table.NewSearch();
+        engine::SolverThreads threads(threadCount, table, kNeverStop);
+        engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+        const int score =
+            engine::EndgameSolver(table, control, &threads).Solve(position, alpha, beta);
+        ExpectWindowedScore(score, exact, alpha, beta);
+      }
     }
   }
 }

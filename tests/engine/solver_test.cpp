@@ -85,6 +85,27 @@ TEST(Solver, WindowsGiveExactScoresOrSoundBounds) {
   }
 }
 
+// The root looks for the score near a guess first; however far off the guess, it ends with the
+// exact score and a move that reaches it.
+TEST(Solver, FindsTheExactScoreFromAnyGuess) {
+  engine::TranspositionTable table(kTableBytes);
+  for (std::uint64_t seed = 0; seed < 4; ++seed) {
+    const Position position = RandomGamePosition(12, 70 + seed);
+    SCOPED_TRACE(engine::PositionText(position, true));
+    const int exact = reference_search::ExactScore(position);
+    for (int guess : {-64, exact - 9, exact - 1, exact, exact + 2, 64}) {
+      SCOPED_TRACE("guess " + std::to_string(guess));
+      table.NewSearch();
+      engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+      const engine::Solution solution =
+          engine::EndgameSolver(table, control).SolveRoot(position, engine::kPass, guess);
+      EXPECT_EQ(solution.score, exact);
+      EXPECT_TRUE(solution.complete);
+      ExpectMoveReachesScore(position, solution, exact);
+    }
+  }
+}
+
 // Each count of empty squares has a search of its own near the end, where passes and games
 // ending with squares left are common: many positions, every window around the exact score.
 TEST(Solver, LastSquaresAgreeWithPlainAlphaBetaInEveryWindow) {
