@@ -29,9 +29,9 @@ constexpr int kMovesBeforeSplit = 2;
 constexpr int kEvaluatedOrderEmpties = 13;
 constexpr int kEmptiesPerPly = 2;
 
-// The depth of the search of the evaluation that guesses a position's score before a solve: as
-// deep as costs little beside the solve.
-int GuessDepth(int empties) { return std::clamp(empties - 10, 1, 12); }
+// The depth of the search of the evaluation, with Multi-ProbCut, that guesses a position's score
+// before a solve: as deep as costs little beside the solve.
+int GuessDepth(int empties) { return std::clamp(empties - 10, 1, 14); }
 
 int EvaluationDepth(int empties) {
   return empties < kEvaluatedOrderEmpties ? -1
@@ -201,8 +201,9 @@ void EndgameSolver::Help(SplitPoint& split) {
 
 Solution EndgameSolver::SolveRoot(const Position& position, int firstMove) {
   const std::uint64_t nodesBefore = control_.Nodes();
+  const int depth = GuessDepth(EmptyCount(position));
   const int guess =
-      DiscsOf(MidgameSearch(table_, control_).Score(position, GuessDepth(EmptyCount(position))));
+      DiscsOf(MidgameSearch(table_, control_, Pruning::kProbCut).Run(position, depth).score);
   Solution solution = SolveRoot(position, firstMove, guess);
   solution.nodes = control_.Nodes() - nodesBefore;
   return solution;
