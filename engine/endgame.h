@@ -32,12 +32,13 @@ class EndgameSolver {
   EndgameSolver(TranspositionTable& table, SearchControl& control, SolverThreads* threads = nullptr,
                 int self = 0);
 
-  // Solves the position; firstMove (when legal) is tried first. When the search is stopped,
-  // complete is false and move is the best found so far: the first move tried, or a later one
-  // proven better than every move before it.
-  Solution SolveRoot(const Position& position, int firstMove = kPass);
-  // The same, looking for the score near guess (in discs) first: a closer guess saves work.
+  // Solves the position, looking for its score near guess (in discs) first: a closer guess
+  // saves work. firstMove (when legal) is tried first. When the search is stopped, complete is
+  // false and move is the best found so far: the first move tried, or a later one proven better
+  // than every move before it.
   Solution SolveRoot(const Position& position, int firstMove, int guess);
+  // The same with the guess of a short search of the evaluation (its nodes are counted).
+  Solution SolveRoot(const Position& position, int firstMove = kPass);
 
   // The exact score when it lies inside (alpha, beta); otherwise a bound on the far side of the
   // window that was crossed.
