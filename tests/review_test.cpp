@@ -2,6 +2,7 @@
 // Review, take-back and analysis, driven through the keys and clicks of the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -230,6 +231,27 @@ TEST(Review, PausesTheComputersSearch) {
   EXPECT_TRUE(game.form->Session().ComputerThinking());
   AwaitComputer(game);
   EXPECT_EQ(game.form->Session().Game().Moves().size(), 2u);
+}
+
+// Hint pressed in review while it is the computer's turn: the game comes back on the board and
+// the computer goes on thinking, so Hint marks nothing; no mark outlives the computer's reply
+// and the release.
+TEST(Review, HintInReviewOnTheComputersTurnLeavesNoMark) {
+  GameFixture game(1024, 738);
+  game.user.SelectItem(*game.form->OpponentGroup, 2);  // the computer plays black, which begins
+  game.Key("Return");
+  ASSERT_TRUE(game.form->Session().ComputerThinking());
+  game.Key("Ctrl+PageUp");
+  ASSERT_TRUE(game.form->Session().Reviewing());
+  const std::size_t cues = game.Cues().size();
+  game.KeyDown("H");
+  EXPECT_FALSE(game.form->Session().Reviewing());
+  EXPECT_TRUE(game.form->Session().ComputerThinking());
+  EXPECT_EQ(game.Cues().size(), cues) << "Hint does nothing while the computer thinks";
+  AwaitComputer(game);
+  game.KeyUp("H");
+  ASSERT_EQ(game.form->Session().Game().Moves().size(), 1u);
+  EXPECT_EQ(std::ranges::count(BoardPicture(game), toolkit::clLime), 0);
 }
 
 namespace {
