@@ -383,6 +383,24 @@ TEST(Flow, HintWithNothingToMarkStillSounds) {
   game.user.Release(*game.form->Button5);
 }
 
+// A click lands where it happens, with no pointer move before it: the pointer rests where the
+// board comes to lie, Return starts, and the click plays the square under the pointer.
+TEST(Flow, AClickWithoutAMoveBeforeItPlaysWhereItLands) {
+  GameFixture game;
+  GameFixture started;
+  started.Start();
+  const toolkit::TRect board = started.form->Image1->WindowRect();
+  const toolkit::TPoint centre = started.form->CellCentre(4, 3);
+  const int x = board.Left + centre.X, y = board.Top + centre.Y;
+  game.form->MouseMove(x, y);
+  game.Key("Return");
+  ASSERT_EQ(game.form->Image1->WindowRect(), board);
+  game.form->MouseDown(toolkit::mbLeft, x, y);
+  game.form->MouseUp(toolkit::mbLeft, x, y);
+  EXPECT_EQ(game.form->Session().Game().Board()(4, 3), cvBlack);
+  EXPECT_EQ(game.Cues().back(), "Blackwave");
+}
+
 TEST(Flow, TheBoardTakesNoClicksBeforeTheFirstStart) {
   GameFixture game;
   EXPECT_FALSE(game.form->Image1->Enabled());
@@ -393,9 +411,7 @@ TEST(Flow, TheBoardTakesNoClicksBeforeTheFirstStart) {
   EXPECT_TRUE(game.Cues().empty());
 
   // Even a click that reached the board would find no squares laid out yet.
-  game.form->MouseX = 50;
-  game.form->MouseY = 50;
-  game.form->Image1Click();
+  game.form->Image1Click(50, 50);
   EXPECT_EQ(game.form->Session().Game().Board(), Grid{});
   EXPECT_EQ(game.form->Session().Game().Undoable().board, Grid{});
   EXPECT_FALSE(game.form->Button6->Enabled());

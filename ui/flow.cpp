@@ -69,17 +69,17 @@ void TForm1::PaintHintMarks(const MoveGrid& moves, DrawKind kind) {
   });
 }
 
-// The pointer position over the board is kept for the keyboard's clicks.
+// The last pointer position over the board is kept, as the window's own.
 void TForm1::Image1MouseMove(int x, int y) {
   MouseX = x;
   MouseY = y;
 }
 
-// A move attempt on the square under the pointer; a refused one changes nothing at all. While
-// the computer is thinking the board is its own.
-void TForm1::Image1Click() {
+// A move attempt on the square the click lands on, wherever the pointer last moved; a refused
+// one changes nothing at all. While the computer is thinking the board is its own.
+void TForm1::Image1Click(int x, int y) {
   if (session_.ComputerThinking()) return;
-  const auto square = SquareAt(MouseX, MouseY, Image1->Width(), Image1->Height(), CellSize);
+  const auto square = SquareAt(x, y, Image1->Width(), Image1->Height(), CellSize);
   if (!square) return;
   if (session_.Reviewing()) return PlayInReview(*square);
   if (!session_.AcceptMove(*square)) return;

@@ -159,7 +159,7 @@ void TForm1::CreateControls() {
   Button2->BringToFront();
 
   OnResize = [this] { FormResize(); };
-  Image1->OnClick = [this] { Image1Click(); };
+  Image1->OnClickAt = [this](int x, int y) { Image1Click(x, y); };
   Image1->OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };

@@ -105,7 +105,7 @@ class TForm1 : public toolkit::TForm {
   // The course of a game (ui/flow.cpp).
   void Action1Execute();  // new game
   void Image1MouseMove(int x, int y);
-  void Image1Click();
+  void Image1Click(int x, int y);  // at (x, y) on the board image
   void Action3Execute();  // turn check
   void EndGame();
   void Button3Click();      // Pass

@@ -163,13 +163,9 @@ void TForm1::MoveCursor(int dx, int dy) {
 }
 
 // A click on the centre of the cursor's square. The pointer has not moved, so the position it
-// last left over the board is kept for its next click.
+// last left over the board stays.
 void TForm1::PlayCursorSquare() {
   if (!CursorOnBoard()) return;
-  const std::int32_t pointerX = MouseX, pointerY = MouseY;
   const toolkit::TPoint centre = CellCentre(CursorX, CursorY);
-  if (Image1->OnMouseMove) Image1->OnMouseMove(centre.X, centre.Y);
   Image1->Click(centre.X, centre.Y);
-  MouseX = pointerX;
-  MouseY = pointerY;
 }
