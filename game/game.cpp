@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/game.h"
 
+#include "game/replay.h"
+
 namespace game {
 
 void Game::Begin(const StartPosition& start) {
@@ -11,6 +13,17 @@ void Game::Begin(const StartPosition& start) {
   board_ = start.board;
   side_ = start.firstMover;
   over_ = false;
+}
+
+// The pass flag stays up after a pass, as the pass left it, until the turn check.
+void Game::Begin(const StartPosition& start, const std::vector<PlayedMove>& moves) {
+  Begin(start);
+  const Replay replay = ReplayMoves(start, moves);
+  moves_.assign(moves.begin(), moves.begin() + std::ptrdiff_t(replay.Played()));
+  analysis_.resize(moves_.size());
+  board_ = replay.Board();
+  side_ = replay.SideToMove();
+  passFlag_ = !moves_.empty() && moves_.back().IsPass() ? 1 : 0;
 }
 
 void Game::BeginAt(const Grid& board, Disc side) { Begin({.board = board, .firstMover = side}); }
@@ -70,15 +83,8 @@ UndoChanges Game::Undo() {
 }
 
 GamePosition Game::PositionAfter(std::size_t ply) const {
-  GamePosition position{.board = start_.board, .side = start_.firstMover};
-  for (std::size_t i = 0; i < ply && i < moves_.size(); ++i) {
-    if (const auto& square = moves_[i].square) {
-      position.board(square->x, square->y) = position.side;
-      ::FlipFrom(position.board, square->x, square->y, position.side, [](int, int, Disc) {});
-    }
-    position.side = Opponent(position.side);
-  }
-  return position;
+  const Replay replay = ReplayMoves(start_, moves_, ply);
+  return {.board = replay.Board(), .side = replay.SideToMove()};
 }
 
 // A take-back to just after a pass keeps the pass flag up, as the pass left it.

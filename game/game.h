@@ -61,6 +61,9 @@ class Game {
  public:
   // A new game from the given start; the undo point is kept, as the flow leaves it to the window.
   void Begin(const StartPosition& start);
+  // A game from the start through the moves, up to the first that does not fit the rules, as
+  // the turn check would have had them played.
+  void Begin(const StartPosition& start, const std::vector<PlayedMove>& moves);
   // Puts a position on the board with no moves behind it, as a game begun there would have it.
   void BeginAt(const Grid& board, Disc side);
 

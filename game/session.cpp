@@ -90,17 +90,7 @@ void Session::Start(const StartSettings& settings) {
 
 void Session::TakeUp(const GameRecord& record) {
   computer_->Cancel();
-  game_.Begin(record.start);
-  for (const PlayedMove& move : record.moves) {
-    if (game_.CheckTurn() == Turn::Over) break;
-    if (move.IsPass()) {
-      game_.Pass();
-    } else if (game_.IsLegal(*move.square)) {
-      game_.Play(*move.square);
-    } else {
-      break;  // records are checked as they are read, so this stops only a broken one
-    }
-  }
+  game_.Begin(record.start, record.moves);
   for (std::size_t ply = 0; ply < record.analysis.size(); ++ply) {
     if (record.analysis[ply]) game_.SetAnalysis(ply, *record.analysis[ply]);
   }

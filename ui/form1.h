@@ -106,7 +106,7 @@ class TForm1 : public toolkit::TForm {
   void Action1Execute();  // new game
   void Image1MouseMove(int x, int y);
   void Image1Click(int x, int y);  // at (x, y) on the board image
-  void Action3Execute();  // turn check
+  void Action3Execute();           // turn check
   void EndGame();
   void Button3Click();      // Pass
   void Button5MouseDown();  // Hint pressed

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "game/replay.h"
 #include "game/rules.h"
 #include "ui/form1.h"
 #include "ui/key_list.h"
@@ -138,8 +139,8 @@ void TForm1::SayLastMove() {
   std::optional<LastMove> last;
   const std::vector<PlayedMove>& moves = session_.Game().Moves();
   if (!moves.empty()) {
-    const ReplayedPlies before = ReplayPlies(session_.Game().Start(), moves, moves.size() - 1);
-    last = LastMove{before.sideToMove, moves.back()};
+    const Disc side = ReplayMoves(session_.Game().Start(), moves, moves.size() - 1).SideToMove();
+    last = LastMove{side, moves.back()};
   }
   Say(LastMoveText(SpokenLanguage(), last), true);
 }
