@@ -22,7 +22,7 @@ std::string SideName(Disc side) { return side == cvWhite ? "White" : "Black"; }
 
 std::string MoveName(const PlayedMove& move) {
   if (move.IsPass()) return "pass";
-  return {char('a' + move.square->x - 1), char('0' + move.square->y)};
+  return SquareName(*move.square);
 }
 
 Replay::Replay(const StartPosition& start)

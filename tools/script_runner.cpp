@@ -7,6 +7,7 @@
 #include <istream>
 #include <vector>
 
+#include "game/replay.h"
 #include "toolkit/sound.h"
 #include "toolkit/whole_file.h"
 #include "view/palette.h"
@@ -384,24 +385,13 @@ nlohmann::json MessageJson(const TForm1& form) {
   return message ? nlohmann::json(*message) : nlohmann::json();
 }
 
-namespace {
-
-// "a1" for the upper left square, "h8" for the lower right one.
-std::string SquareText(Square square) { return {char('a' + square.x - 1), char('0' + square.y)}; }
-
-std::string MoveText(const PlayedMove& move) {
-  return move.square ? SquareText(*move.square) : "pass";
-}
-
-}  // namespace
-
 nlohmann::json ReviewJson(const TForm1& form) {
   nlohmann::json moves = nlohmann::json::array();
   const auto& analysis = form.Session().Game().Analysis();
   for (std::size_t ply = 0; ply < form.Session().Game().Moves().size(); ++ply) {
-    nlohmann::json move = {{"played", MoveText(form.Session().Game().Moves()[ply])}};
+    nlohmann::json move = {{"played", MoveName(form.Session().Game().Moves()[ply])}};
     if (const auto& found = analysis[ply]) {
-      move["best"] = MoveText(found->best);
+      move["best"] = MoveName(found->best);
       move["loss"] = found->loss;
       move["exact"] = found->exact;
     }
