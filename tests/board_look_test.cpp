@@ -70,7 +70,7 @@ TEST(BoardLook, HighContrastPaintsTheGameAndHintsWithCrosses) {
   EXPECT_EQ(games.CentreOf(3, 3), toolkit::clBlack);  // c3, the last move: white, marked black
   game.KeyDown("H");
   const toolkit::TPoint c = game.form->CellCentre(3, 4);  // c4, one of Black's moves
-  const int d = game.form->CellSize / 8;
+  const int d = game.form->CellSize() / 8;
   EXPECT_EQ(game.BoardPixel(c.X + d, c.Y + d), clContrastMark);
   EXPECT_EQ(game.BoardPixel(c.X + d, c.Y), clContrastBoard);
   game.KeyUp("H");
@@ -92,7 +92,7 @@ TEST(BoardLook, TheLastMovesMarkFollowsTheMoves) {
   EXPECT_EQ(games.CentreOf(3, 4), clBoardGreen);
   EXPECT_EQ(games.CentreOf(3, 3), toolkit::clBlack);
   const toolkit::TPoint c3 = game.form->CellCentre(3, 3);
-  const int ring = game.form->CellSize / 5;
+  const int ring = game.form->CellSize() / 5;
   EXPECT_EQ(game.BoardPixel(c3.X + ring, c3.Y), clWhiteDisc);  // the white disc around its mark
 }
 

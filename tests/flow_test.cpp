@@ -108,7 +108,7 @@ TEST_P(PointerMapping, PlaysTheSquareUnderThePointerOrNothing) {
   const PointerCase& c = GetParam();
   GameFixture game(1024, 738);
   game.Start();
-  ASSERT_EQ(game.form->CellSize, 89);
+  ASSERT_EQ(game.form->CellSize(), 89);
   SetPosition(game, kEdgeMoves, cvBlack);
   const Grid undoBefore = game.form->Session().Game().Undoable().board;
   const std::size_t cuesBefore = game.Cues().size();
@@ -116,8 +116,8 @@ TEST_P(PointerMapping, PlaysTheSquareUnderThePointerOrNothing) {
   game.Hover(c.x, c.y);
   game.ClickBoardAt(c.x, c.y);
 
-  EXPECT_EQ(game.form->MouseX, c.x);
-  EXPECT_EQ(game.form->MouseY, c.y);
+  EXPECT_EQ(game.form->MouseX(), c.x);
+  EXPECT_EQ(game.form->MouseY(), c.y);
   if (c.square) {
     EXPECT_EQ(game.form->Session().Game().Board()(c.square->x, c.square->y), cvBlack);
     EXPECT_EQ(game.form->Session().Game().SideToMove(), cvWhite);
@@ -406,7 +406,7 @@ TEST(Flow, TheBoardTakesNoClicksBeforeTheFirstStart) {
   EXPECT_FALSE(game.form->Image1->Enabled());
   game.Hover(50, 20);
   game.ClickBoardAt(50, 20);
-  EXPECT_EQ(game.form->MouseX, 0);
+  EXPECT_EQ(game.form->MouseX(), 0);
   EXPECT_EQ(game.form->Session().Game().Board(), Grid{});
   EXPECT_TRUE(game.Cues().empty());
 

@@ -156,7 +156,7 @@ TEST(GameKeys, AHeldKeyRepeatsOnlyTheCursorsMoves) {
   left.repeat = true;
   game.form->KeyDown(left);
   game.form->KeyDown(left);
-  EXPECT_EQ(game.form->CursorX, 2);
+  EXPECT_EQ(game.form->CursorX(), 2);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TColor DiscOnScreen(GameFixture& game, Square square) {
   game.form->Present();
   const toolkit::TRect board = game.form->Image1->WindowRect();
   const toolkit::TPoint centre = game.form->CellCentre(square.x, square.y);
-  return game.WindowPixel(board.Left + centre.X - game.form->CellSize / 4, board.Top + centre.Y);
+  return game.WindowPixel(board.Left + centre.X - game.form->CellSize() / 4, board.Top + centre.Y);
 }
 
 TColor CentreOnScreen(GameFixture& game, Square square) {
@@ -80,10 +80,10 @@ std::pair<Grid, Disc> Replayed(const std::vector<Square>& moves, std::size_t pli
 // Calls the keyboard's cursor up on its first square, walks it to the square and plays there.
 void PlayWithKeys(GameFixture& game, Square square) {
   game.Key("Left");
-  for (int x = game.form->CursorX; x < square.x; ++x) game.Key("Right");
-  for (int x = game.form->CursorX; x > square.x; --x) game.Key("Left");
-  for (int y = game.form->CursorY; y < square.y; ++y) game.Key("Down");
-  for (int y = game.form->CursorY; y > square.y; --y) game.Key("Up");
+  for (int x = game.form->CursorX(); x < square.x; ++x) game.Key("Right");
+  for (int x = game.form->CursorX(); x > square.x; --x) game.Key("Left");
+  for (int y = game.form->CursorY(); y < square.y; ++y) game.Key("Down");
+  for (int y = game.form->CursorY(); y > square.y; --y) game.Key("Up");
   game.Key("Return");
 }
 
@@ -321,8 +321,8 @@ TEST(ReviewAfterTheGame, ShowsTheAnalysisAndPlaysOn) {
   EXPECT_EQ(DiscOnScreen(game, *found.best.square), clBoardGreen) << "inside the ring";
   const Square best = *found.best.square;
   const toolkit::TRect board = game.form->Image1->WindowRect();
-  const int ringX = board.Left + game.form->CellLeft(best.x) + game.form->CellSize / 10 + 1;
-  const int ringY = board.Top + game.form->CellTop(best.y) + game.form->CellSize / 2;
+  const int ringX = board.Left + game.form->CellLeft(best.x) + game.form->CellSize() / 10 + 1;
+  const int ringY = board.Top + game.form->CellTop(best.y) + game.form->CellSize() / 2;
   EXPECT_EQ(game.WindowPixel(ringX, ringY), toolkit::clYellow);
 
   // Playing on from a position before the end.

@@ -183,7 +183,8 @@ TEST_F(VictoryOnBoard, LeafFillsStayInsideTheirLeaves) {
 }
 
 TEST_F(VictoryOnBoard, JapaneseDrawsTheFlowerFromOneRandomNumber) {
-  game.form->InterfaceLanguage = Language::Japanese;
+  game.form->Button4Click();  // the interface in Japanese, its cue not counted
+  game.backend.Audio().Clear();
   toolkit::RandSeed(11);
   const int petals = 5 + toolkit::Random(3);
   const int next = toolkit::Random(1000);

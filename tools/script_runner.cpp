@@ -315,9 +315,8 @@ ScriptRunner::ScriptRunner(WorkArea area)
       user_(*form_) {
   backend_.Audio().KeepAtMost(KeptCues);
   backend_.Speech().KeepAtMost(KeptCues);
-  form_->OpenSpeech = [this] {
-    return std::make_unique<toolkit::SpeechIntoRecorder>(backend_.Speech());
-  };
+  form_->OpenSpeechWith(
+      [this] { return std::make_unique<toolkit::SpeechIntoRecorder>(backend_.Speech()); });
   form_->Show();
 }
 
@@ -405,7 +404,7 @@ nlohmann::json ReviewJson(const TForm1& form) {
 nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio,
                          const toolkit::HeadlessSpeech& speech) {
   nlohmann::json state = StateJson(form, audio);
-  state["speech"] = form.SpeechOn;
+  state["speech"] = form.SpeechOn();
   state["spoken"] = SpokenJson(speech);
   state["spokenTotal"] = speech.Total();
   state["look"] = LookJson(form);
@@ -419,14 +418,14 @@ nlohmann::json SpokenJson(const toolkit::HeadlessSpeech& speech) {
 }
 
 nlohmann::json LookJson(const TForm1& form) {
-  return {{"highContrast", form.Look.highContrast},
-          {"coordinates", form.Look.coordinates},
-          {"lastMove", form.Look.lastMove}};
+  return {{"highContrast", form.Look().highContrast},
+          {"coordinates", form.Look().coordinates},
+          {"lastMove", form.Look().lastMove}};
 }
 
 nlohmann::json CursorJson(const TForm1& form) {
   if (!form.BoardCursorVisible()) return nullptr;
-  return {form.CursorX, form.CursorY};
+  return {form.CursorX(), form.CursorY()};
 }
 
 nlohmann::json FocusJson(const TForm1& form) {
@@ -447,12 +446,12 @@ nlohmann::json VariablesJson(const TForm1& form) {
           {"PassFlag", form.Session().Game().PassFlag()},
           {"UndoSide", form.Session().Game().Undoable().side},
           {"UndoPassVisible", form.Session().Game().Undoable().passOffered},
-          {"CellSize", form.CellSize},
-          {"MouseX", form.MouseX},
-          {"MouseY", form.MouseY},
-          {"TextVs", form.TextVs},
-          {"TextVictory", form.TextVictory},
-          {"TextDraw", form.TextDraw}};
+          {"CellSize", form.CellSize()},
+          {"MouseX", form.MouseX()},
+          {"MouseY", form.MouseY()},
+          {"TextVs", form.TextVs()},
+          {"TextVictory", form.TextVictory()},
+          {"TextDraw", form.TextDraw()}};
 }
 
 nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio) {

@@ -7,7 +7,7 @@
 #include "view/handicap_preview.h"
 #include "view/status.h"
 
-view::BoardGeometry TForm1::Geometry() const { return {.cellSize = CellSize}; }
+view::BoardGeometry TForm1::Geometry() const { return {.cellSize = cellSize_}; }
 
 int TForm1::CellLeft(int column) const { return Geometry().CellLeft(column); }
 
@@ -22,7 +22,7 @@ void TForm1::SetCanvasColours(toolkit::TImage& image, toolkit::TColor pen, toolk
 }
 
 void TForm1::DrawCell(int x, int y, DrawKind kind) {
-  if (Look.highContrast) {
+  if (look_.highContrast) {
     PaintContrastCell(x, y, kind);
     return;
   }
@@ -56,11 +56,16 @@ void TForm1::DescribeBoardCursor() { view::DescribeCursorEdges(CursorEdges); }
 
 // Shown on its square while it is called up and the board takes moves.
 void TForm1::PlaceBoardCursor() {
-  view::PlaceCursorEdges(CursorEdges, Geometry(), {CursorX, CursorY}, CursorOnBoard());
+  view::PlaceCursorEdges(CursorEdges, Geometry(), {cursorX_, cursorY_}, CursorOnBoard());
+}
+
+void TForm1::HideBoardCursor() {
+  cursorShown_ = false;
+  PlaceBoardCursor();
 }
 
 bool TForm1::BoardCursorVisible() const { return CursorOnBoard(); }
 
 bool TForm1::CursorOnBoard() const {
-  return CursorShown && session_.Begun() && session_.BoardTakesMoves();
+  return cursorShown_ && session_.Begun() && session_.BoardTakesMoves();
 }

@@ -41,7 +41,7 @@ void TForm1::Action1Execute() {
 // Paints every square: its outline, then its disc if it holds one; or the board in the look
 // asked for instead of the specified one.
 void TForm1::PaintSquares(const Grid& board) {
-  if (Look != BoardLook{}) {
+  if (look_ != BoardLook{}) {
     PaintSquaresInLook(board);
     return;
   }
@@ -71,15 +71,15 @@ void TForm1::PaintHintMarks(const MoveGrid& moves, DrawKind kind) {
 
 // The last pointer position over the board is kept, as the window's own.
 void TForm1::Image1MouseMove(int x, int y) {
-  MouseX = x;
-  MouseY = y;
+  mouseX_ = x;
+  mouseY_ = y;
 }
 
 // A move attempt on the square the click lands on, wherever the pointer last moved; a refused
 // one changes nothing at all. While the computer is thinking the board is its own.
 void TForm1::Image1Click(int x, int y) {
   if (session_.ComputerThinking()) return;
-  const auto square = SquareAt(x, y, Image1->Width(), Image1->Height(), CellSize);
+  const auto square = SquareAt(x, y, Image1->Width(), Image1->Height(), cellSize_);
   if (!square) return;
   if (session_.Reviewing()) return PlayInReview(*square);
   if (!session_.AcceptMove(*square)) return;

@@ -196,11 +196,11 @@ void TForm1::DescribeControls() {
 // The game's state as the members' initial values give it; FormCreate sets the rest.
 void TForm1::ForgetGame() {
   session_.Forget();
-  MouseX = 0;
-  MouseY = 0;
-  CellSize = 0;
-  CursorX = 4;
-  CursorY = 4;
-  CursorShown = false;
+  mouseX_ = 0;
+  mouseY_ = 0;
+  cellSize_ = 0;
+  cursorX_ = 4;
+  cursorY_ = 4;
+  HideBoardCursor();
   GameDate.clear();
 }

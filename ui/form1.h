@@ -79,19 +79,18 @@ class TForm1 : public toolkit::TForm {
   const game::Session& Session() const { return session_; }
   game::Session& Session() { return session_; }
 
-  std::int32_t MouseX = 0;
-  std::int32_t MouseY = 0;
-  std::int32_t CellSize = 0;  // side of a square in pixels; 0 until the first Start
-  std::string TextVs;
-  std::string TextVictory;
-  std::string TextDraw;
-  std::string TextBlack;  // the colour names, as the first mover's items show them
-  std::string TextWhite;
-  Language InterfaceLanguage = Language::English;
-  // The square the keyboard's cursor is on, and whether an arrow key has called it up yet.
-  int CursorX = 4;
-  int CursorY = 4;
-  bool CursorShown = false;
+  // What only the window knows, as it stands.
+  std::int32_t MouseX() const { return mouseX_; }
+  std::int32_t MouseY() const { return mouseY_; }
+  std::int32_t CellSize() const { return cellSize_; }
+  const std::string& TextVs() const { return textVs_; }
+  const std::string& TextVictory() const { return textVictory_; }
+  const std::string& TextDraw() const { return textDraw_; }
+  int CursorX() const { return cursorX_; }
+  int CursorY() const { return cursorY_; }
+  bool CursorShown() const { return cursorShown_; }
+  bool SpeechOn() const { return speechOn_; }
+  const BoardLook& Look() const { return look_; }
 
   // Puts the window back as the constructor left it, keeping its controls and the memory their
   // pictures hold, for programs that play through many windows' lives in one (ui/form1.cpp).
@@ -148,6 +147,7 @@ class TForm1 : public toolkit::TForm {
   void CreateBoardCursor();
   void DescribeBoardCursor();  // the bars as they are made
   void PlaceBoardCursor();
+  void HideBoardCursor();  // put away until the next arrow key
   bool BoardCursorVisible() const;
 
   // Play-time layout (ui/layout.cpp) and language switch (ui/language.cpp).
@@ -156,9 +156,8 @@ class TForm1 : public toolkit::TForm {
   void Button4Click();
 
   // Speech (ui/speech.cpp): once switched on, what changes is said after every event, through
-  // the output OpenSpeech makes at the first switch; without it speech stays silent.
-  std::function<std::unique_ptr<toolkit::SpeechOut>()> OpenSpeech;
-  bool SpeechOn = false;
+  // the output open makes at the first switch; without one speech stays silent.
+  void OpenSpeechWith(std::function<std::unique_ptr<toolkit::SpeechOut>()> open);
   void SwitchSpeech(bool on);
   void FollowForSpeech();
   void SayCounts(bool interrupts = true);  // both counts and the side to move
@@ -166,8 +165,6 @@ class TForm1 : public toolkit::TForm {
   void SayLastMove();
 
   // The board's looks (ui/board_look.cpp): the board is repainted in the look asked for.
-  BoardLook Look;
-  std::optional<Square> MarkedMove;  // the square whose disc shows the last move's mark
   void SwitchHighContrast(bool on);
   void SwitchCoordinates(bool on);
   void SwitchLastMoveMark(bool on);
@@ -243,6 +240,24 @@ class TForm1 : public toolkit::TForm {
   bool CursorOnBoard() const;
 
   game::Session session_;
+  std::int32_t mouseX_ = 0;  // the last pointer position over the board image
+  std::int32_t mouseY_ = 0;
+  std::int32_t cellSize_ = 0;  // side of a square in pixels; 0 until the first Start
+  // The interface's language and its words: the result words and the colour names.
+  Language interfaceLanguage_ = Language::English;
+  std::string textVs_;
+  std::string textVictory_;
+  std::string textDraw_;
+  std::string textBlack_;
+  std::string textWhite_;
+  // The square the keyboard's cursor is on, and whether an arrow key has called it up yet.
+  int cursorX_ = 4;
+  int cursorY_ = 4;
+  bool cursorShown_ = false;
+  BoardLook look_;
+  std::optional<Square> markedMove_;  // the square whose disc shows the last move's mark
+  std::function<std::unique_ptr<toolkit::SpeechOut>()> openSpeech_;
+  bool speechOn_ = false;
   std::unique_ptr<GameStore> Store;  // where games are kept, when they are
   bool StoreFailed = false;          // its failure has been told once
   std::string GameDate;              // when the game on began, as records write it

@@ -127,7 +127,7 @@ bool TForm1::FormKeyDown(const TKey& key) {
 bool TForm1::HeardAnyTime(KeyCommand command) {
   switch (command) {
     case KeyCommand::Speech:
-      SwitchSpeech(!SpeechOn);
+      SwitchSpeech(!speechOn_);
       return true;
     case KeyCommand::Counts:
       SayCounts();
@@ -139,13 +139,13 @@ bool TForm1::HeardAnyTime(KeyCommand command) {
       SayLastMove();
       return true;
     case KeyCommand::HighContrast:
-      SwitchHighContrast(!Look.highContrast);
+      SwitchHighContrast(!look_.highContrast);
       return true;
     case KeyCommand::Coordinates:
-      SwitchCoordinates(!Look.coordinates);
+      SwitchCoordinates(!look_.coordinates);
       return true;
     case KeyCommand::LastMoveMark:
-      SwitchLastMoveMark(!Look.lastMove);
+      SwitchLastMoveMark(!look_.lastMove);
       return true;
     default:
       return false;
@@ -154,11 +154,11 @@ bool TForm1::HeardAnyTime(KeyCommand command) {
 
 // The first arrow calls the cursor up where it is; the next ones move it, up to the board's edge.
 void TForm1::MoveCursor(int dx, int dy) {
-  if (CursorShown) {
-    CursorX = std::clamp(CursorX + dx, 1, BoardSize);
-    CursorY = std::clamp(CursorY + dy, 1, BoardSize);
+  if (cursorShown_) {
+    cursorX_ = std::clamp(cursorX_ + dx, 1, BoardSize);
+    cursorY_ = std::clamp(cursorY_ + dy, 1, BoardSize);
   }
-  CursorShown = true;
+  cursorShown_ = true;
   PlaceBoardCursor();
 }
 
@@ -166,6 +166,6 @@ void TForm1::MoveCursor(int dx, int dy) {
 // last left over the board stays.
 void TForm1::PlayCursorSquare() {
   if (!CursorOnBoard()) return;
-  const toolkit::TPoint centre = CellCentre(CursorX, CursorY);
+  const toolkit::TPoint centre = CellCentre(cursorX_, cursorY_);
   Image1->Click(centre.X, centre.Y);
 }

@@ -20,7 +20,7 @@ void PlaceSquare(toolkit::TControl& control, int left, int top, int side, int fo
 
 // Pass covers the four centre squares: two cells wide, centred on (centreX, centreY).
 void PlacePass(TForm1& form, int centreX, int centreY, int side) {
-  const int cell = form.CellSize;
+  const int cell = form.CellSize();
   form.Button3->SetBounds(centreX - cell, centreY - cell, 2 * cell, 2 * cell);
   form.Button3->Font.SetHeight(CellHeight(side * 0.8));
 }

@@ -2,6 +2,7 @@
 // Speech: after every event the narrator hears what the window now shows and says what changed;
 // three keys ask for the counts, the legal moves and the last move.
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "game/replay.h"
@@ -26,19 +27,23 @@ std::string KeyFor(KeyCommand command) {
 
 }  // namespace
 
-SpeechLanguage TForm1::SpokenLanguage() const { return SpeechLanguageOf(InterfaceLanguage); }
+SpeechLanguage TForm1::SpokenLanguage() const { return SpeechLanguageOf(interfaceLanguage_); }
+
+void TForm1::OpenSpeechWith(std::function<std::unique_ptr<toolkit::SpeechOut>()> open) {
+  openSpeech_ = std::move(open);
+}
 
 void TForm1::SwitchSpeech(bool on) {
-  if (on == SpeechOn) return;
-  if (on && !SpeechOutput) SpeechOutput = OpenSpeech ? OpenSpeech() : nullptr;
+  if (on == speechOn_) return;
+  if (on && !SpeechOutput) SpeechOutput = openSpeech_ ? openSpeech_() : nullptr;
   if (!SpeechOutput) return;
   const SpeechLanguage language = SpokenLanguage();
   if (!on) {
     Say(SpeechOffText(language), true);
-    SpeechOn = false;
+    speechOn_ = false;
     return;
   }
-  SpeechOn = true;
+  speechOn_ = true;
   const std::string speech = KeyFor(KeyCommand::Speech), counts = KeyFor(KeyCommand::Counts),
                     legal = KeyFor(KeyCommand::LegalMoves), last = KeyFor(KeyCommand::LastMove);
   Say(SpeechOnText(language, {speech, counts, legal, last}), true);
@@ -49,7 +54,7 @@ void TForm1::SwitchSpeech(bool on) {
 }
 
 void TForm1::Say(const std::string& text, bool interrupts) {
-  if (!SpeechOn) return;
+  if (!speechOn_) return;
   if (interrupts) SpeechOutput->Cancel();
   SpeechOutput->Say(text, SpeechLanguageTag(SpokenLanguage()));
 }
@@ -70,7 +75,7 @@ NarratedState TForm1::StateForSpeech() const {
     if (session_.ComputerPlays(side)) state.computerSide = side;
   }
   if (CursorOnBoard()) {
-    const Square square{CursorX, CursorY};
+    const Square square{cursorX_, cursorY_};
     state.cursor = square;
     if (session_.Reviewing()) {  // the cursor is on the position looked at, which takes a move too
       const game::GamePosition shown = session_.Shown();
@@ -110,7 +115,7 @@ std::optional<FocusedChoice> TForm1::FocusForSpeech() const {
 }
 
 void TForm1::FollowForSpeech() {
-  if (!SpeechOn) return;
+  if (!speechOn_) return;
   const std::vector<Narration> said = Narrator_.Follow(StateForSpeech());
   for (const Narration& narration : said) Say(narration.text, narration.interrupts);
 }

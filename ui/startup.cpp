@@ -26,12 +26,12 @@ void TForm1::FormCreate() {
   Action2Execute();
   Panel2->SetCaption("0");
   ShowStateOfPlay();  // Pass, Hint and Undo disabled and hidden, the pass flag down
-  InterfaceLanguage = Language::English;
-  TextVs = " vs ";
-  TextVictory = "Victory";
-  TextDraw = "Draw";
-  TextBlack = "Black";
-  TextWhite = "White";
+  interfaceLanguage_ = Language::English;
+  textVs_ = " vs ";
+  textVictory_ = "Victory";
+  textDraw_ = "Draw";
+  textBlack_ = "Black";
+  textWhite_ = "White";
 }
 
 // End: a search of the computer's is given up at once; the closing clip is heard to its end
@@ -52,9 +52,9 @@ void TForm1::Button2Click() {
   const int side = BoardSide(ClientWidth(), ClientHeight());
   Image1->SetBounds((ClientWidth() - side) / 2, 0, side, side);
   if (Image1->Picture().Width() != side) Image1->RecreatePicture();
-  CellSize = std::max(CellSizeFor(side), 1);
-  Button3->SetWidth(CellSize);
-  Button3->SetHeight(CellSize);
+  cellSize_ = std::max(CellSizeFor(side), 1);
+  Button3->SetWidth(cellSize_);
+  Button3->SetHeight(cellSize_);
   Action1Execute();
   Action2Execute();
   Action3Execute();

@@ -37,7 +37,7 @@ bool Unchanged(const Observation& before, const TForm1& form) {
          form.Session().Game().SideToMove() == before.side;
 }
 
-bool GameOver(const TForm1& form) { return form.CellSize > 0 && !form.Image1->Enabled(); }
+bool GameOver(const TForm1& form) { return form.CellSize() > 0 && !form.Image1->Enabled(); }
 
 // A handler that may end the game hears the end cue last, and only then.
 std::optional<Broken> CheckEnding(Heard heard, const TForm1& form, std::size_t ownCues) {
@@ -126,7 +126,7 @@ std::optional<Broken> CheckPass(const Observation& before, Heard heard, const TF
 std::optional<Broken> CheckLanguage(const Observation& before, Heard heard, const TForm1& form) {
   if (heard.size() != 1 || !Unchanged(before, form))
     return Fault("language", heard, "the switch did more than change texts");
-  if (form.Button4->Visible() || form.Button4->Enabled() || form.TextVictory != "優勝")
+  if (form.Button4->Visible() || form.Button4->Enabled() || form.TextVictory() != "優勝")
     return Fault("language", heard, "the switch did not take place");
   return std::nullopt;
 }

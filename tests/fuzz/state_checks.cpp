@@ -16,7 +16,7 @@ namespace {
 constexpr int kMiddleCheckedFrom = 8;
 constexpr int kCornerCheckedFrom = 20;
 
-bool Started(const TForm1& form) { return form.CellSize > 0; }
+bool Started(const TForm1& form) { return form.CellSize() > 0; }
 bool Playing(const TForm1& form) { return Started(form) && form.Image1->Enabled(); }
 
 std::string Hex(toolkit::TColor colour) {
@@ -45,7 +45,7 @@ std::optional<Broken> WrongPixel(const TForm1& form, int x, int y, const char* w
 
 std::optional<Broken> CheckSquare(const TForm1& form, int x, int y, bool marksShown) {
   const toolkit::Bitmap& picture = form.Image1->Picture();
-  const int cell = form.CellSize, left = form.CellLeft(x), top = form.CellTop(y);
+  const int cell = form.CellSize(), left = form.CellLeft(x), top = form.CellTop(y);
   const toolkit::TPoint centre = form.CellCentre(x, y);
   const bool marked = marksShown && form.Session().Game().MoveMap()(x, y);
   const toolkit::TColor middle =
@@ -121,7 +121,7 @@ std::optional<Broken> CheckComputerTurn(const TForm1& form) {
 
 std::optional<Broken> CheckPicture(const TForm1& form, bool marksShown) {
   // A closed window shows nothing, whatever its board image last held.
-  if (form.Closed() || !Playing(form) || form.CellSize < kMiddleCheckedFrom) return std::nullopt;
+  if (form.Closed() || !Playing(form) || form.CellSize() < kMiddleCheckedFrom) return std::nullopt;
   for (int x = 1; x <= BoardSize; ++x) {
     for (int y = 1; y <= BoardSize; ++y) {
       if (auto broken = CheckSquare(form, x, y, marksShown)) return broken;

@@ -82,17 +82,17 @@ void CompareGames(const TForm1& a, const TForm1& b, Comparison& c) {
                     a.Session().Game().Undoable().side, a.Session().Game().Undoable().passOffered},
          std::tuple{b.Session().Game().SideToMove(), b.Session().Game().PassFlag(),
                     b.Session().Game().Undoable().side, b.Session().Game().Undoable().passOffered});
-  c.Same("pointer and cell size", std::tuple{a.MouseX, a.MouseY, a.CellSize},
-         std::tuple{b.MouseX, b.MouseY, b.CellSize});
-  c.Same("words", std::tie(a.TextVs, a.TextVictory, a.TextDraw),
-         std::tie(b.TextVs, b.TextVictory, b.TextDraw));
+  c.Same("pointer and cell size", std::tuple{a.MouseX(), a.MouseY(), a.CellSize()},
+         std::tuple{b.MouseX(), b.MouseY(), b.CellSize()});
+  c.Same("words", std::tie(a.TextVs(), a.TextVictory(), a.TextDraw()),
+         std::tie(b.TextVs(), b.TextVictory(), b.TextDraw()));
   c.Same("opponent",
          std::tuple{a.Session().Opponent().opponent, a.Session().Opponent().level,
                     a.Session().Opponent().seed, a.Session().ComputerThinking()},
          std::tuple{b.Session().Opponent().opponent, b.Session().Opponent().level,
                     b.Session().Opponent().seed, b.Session().ComputerThinking()});
-  c.Same("cursor", std::tuple{a.CursorX, a.CursorY, a.CursorShown},
-         std::tuple{b.CursorX, b.CursorY, b.CursorShown});
+  c.Same("cursor", std::tuple{a.CursorX(), a.CursorY(), a.CursorShown()},
+         std::tuple{b.CursorX(), b.CursorY(), b.CursorShown()});
 }
 
 void CompareWindows(const TForm1& a, const TForm1& b, Comparison& c) {
