@@ -15,9 +15,8 @@ Grid GridOf(engine::Bitboard black, engine::Bitboard white) {
   Grid board;
   for (int square = 0; square < engine::kSquares; ++square) {
     const engine::Bitboard bit = engine::SquareBit(square);
-    board(square % BoardSize + 1, square / BoardSize + 1) = (black & bit)   ? cvBlack
-                                                            : (white & bit) ? cvWhite
-                                                                            : cvEmpty;
+    const Square at = SquareOf(square);
+    board(at.x, at.y) = (black & bit) ? cvBlack : (white & bit) ? cvWhite : cvEmpty;
   }
   return board;
 }

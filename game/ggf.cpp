@@ -139,7 +139,8 @@ Result<StartPosition> ReadBoardValue(std::string_view value) {
   for (int i = 0; i < BoardSize * BoardSize; ++i) {
     const std::optional<Disc> disc = DiscOfCell(cells[std::size_t(1 + i)]);
     if (!disc) return Failure{"GGF: BO[] holds " + Quote(cells.substr(std::size_t(1 + i), 1))};
-    start.board(i % BoardSize + 1, i / BoardSize + 1) = *disc;
+    const Square at = SquareOf(i);
+    start.board(at.x, at.y) = *disc;
   }
   const std::optional<Disc> side = DiscOfCell(cells.back());
   if (!side || *side == cvEmpty) return Failure{"GGF: BO[] does not end with * or O to move"};

@@ -12,11 +12,8 @@ StartPosition StandardStart() { return {StartingBoard(cvBlack, 0), cvBlack}; }
 GameRecord::GameRecord() : start(StandardStart()) {}
 
 bool IsFinished(const GameRecord& record) {
-  Replay replay(record.start);
-  for (const PlayedMove& move : record.moves) {
-    if (replay.Play(move)) return false;
-  }
-  return replay.Over();
+  const Replay replay = ReplayMoves(record.start, record.moves);
+  return replay.Played() == record.moves.size() && replay.Over();
 }
 
 std::string CopyText(const GameRecord& record) {

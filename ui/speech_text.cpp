@@ -74,8 +74,6 @@ std::string_view SpeechLanguageTag(SpeechLanguage language) {
   return InEnglish(language) ? "en" : "ja";
 }
 
-std::string SquareName(Square square) { return {char('a' + square.x - 1), char('0' + square.y)}; }
-
 std::string RadioFocusText(SpeechLanguage language, SettingsGroup group, std::string_view item,
                            int index, int count) {
   const GroupWording& wording = *std::ranges::find(kGroupWordings, group, &GroupWording::group);

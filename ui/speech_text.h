@@ -17,9 +17,6 @@ enum class SpeechLanguage { English, Japanese };
 // The language tag the speech service is given.
 std::string_view SpeechLanguageTag(SpeechLanguage language);
 
-// A square by its column letter a–h (x 1–8) and row number 1–8 (y, from the top): "d3".
-std::string SquareName(Square square);
-
 // The radio groups of the settings panel, which say their choice each in its own words.
 enum class SettingsGroup { FirstMover, HandicapColour, HandicapCount, Opponent, Level };
 

@@ -46,7 +46,7 @@ bool InWindow(const TForm1& form, const toolkit::TControl& control) {
 std::vector<Square> LegalSquares(const TForm1& form) {
   std::vector<Square> moves;
   ForEachSquare([&](int x, int y) {
-    if (form.Game.MoveMap()(x, y)) moves.push_back({x, y});
+    if (form.Session().Game().MoveMap()(x, y)) moves.push_back({x, y});
   });
   return moves;
 }
@@ -68,9 +68,10 @@ Event EventGenerator::Next(const TForm1& form) {
   if (form.Grabbed() && Chance(40))
     return Named(EventKind::Release, form.Grabbed()->Name(), AnyButton());
   if (form.KeyHeld() && Chance(40)) return Keyed(EventKind::KeyUp, lastKeyDown_);
-  if (form.ComputerThinking() && form.ChosenOpponent.level <= kAwaitedLevel && Chance(60))
+  if (form.Session().ComputerThinking() && form.Session().Opponent().level <= kAwaitedLevel &&
+      Chance(60))
     return Named(EventKind::Await, {});
-  const bool started = form.CellSize > 0;
+  const bool started = form.CellSize() > 0;
   const bool playing = started && form.Image1->Enabled();
   // A window shrunk away from the board, or from Start, is given room again now and then.
   const toolkit::TControl& wanted =
@@ -109,14 +110,14 @@ Event EventGenerator::LegalSquareByKeys(const TForm1& form) {
   const std::vector<Square> moves = LegalSquares(form);
   if (moves.empty()) return Noise(form);
   const Square move = moves[std::size_t(Below(int(moves.size())))];
-  if (!form.CursorShown) planned_.push_back(Keyed(EventKind::Key, "Down"));
+  if (!form.CursorShown()) planned_.push_back(Keyed(EventKind::Key, "Down"));
   const auto walk = [this](int from, int to, const char* back, const char* on) {
     for (int step = from; step != to; step += to > from ? 1 : -1)
       planned_.push_back(
           Keyed(Chance(30) ? EventKind::Repeat : EventKind::Key, to > from ? on : back));
   };
-  walk(form.CursorX, move.x, "Left", "Right");
-  walk(form.CursorY, move.y, "Up", "Down");
+  walk(form.CursorX(), move.x, "Left", "Right");
+  walk(form.CursorY(), move.y, "Up", "Down");
   planned_.push_back(Keyed(EventKind::Key, Chance(50) ? "Return" : "Space"));
   const Event first = planned_.front();
   planned_.pop_front();
