@@ -13,7 +13,7 @@ void Game::Begin(const StartPosition& start) {
   over_ = false;
 }
 
-void Game::Seed(const Grid& board, Disc side) { Begin({.board = board, .firstMover = side}); }
+void Game::BeginAt(const Grid& board, Disc side) { Begin({.board = board, .firstMover = side}); }
 
 // The end test comes before the legal-move test, so a move that fills the last square or takes
 // the last disc of a colour ends the game without a pass being offered.
@@ -69,8 +69,8 @@ UndoChanges Game::Undo() {
   return changes;
 }
 
-Position Game::PositionAfter(std::size_t ply) const {
-  Position position{.board = start_.board, .side = start_.firstMover};
+GamePosition Game::PositionAfter(std::size_t ply) const {
+  GamePosition position{.board = start_.board, .side = start_.firstMover};
   for (std::size_t i = 0; i < ply && i < moves_.size(); ++i) {
     if (const auto& square = moves_[i].square) {
       position.board(square->x, square->y) = position.side;
@@ -84,7 +84,7 @@ Position Game::PositionAfter(std::size_t ply) const {
 // A take-back to just after a pass keeps the pass flag up, as the pass left it.
 void Game::TakeBackTo(std::size_t ply) {
   if (ply >= moves_.size()) return;
-  const Position position = PositionAfter(ply);
+  const GamePosition position = PositionAfter(ply);
   board_ = position.board;
   side_ = position.side;
   passFlag_ = ply > 0 && moves_[ply - 1].IsPass() ? 1 : 0;

@@ -112,7 +112,7 @@ TEST_P(PlayKeys, PlayTheSquareUnderTheCursorAsAClickDoes) {
   byKey.Key("Up");
   byKey.Key(GetParam());
   byMouse.Square(4, 3);
-  EXPECT_EQ(byKey.form->Game.Board(), byMouse.form->Game.Board());
+  EXPECT_EQ(byKey.form->Session().Game().Board(), byMouse.form->Session().Game().Board());
   EXPECT_EQ(byKey.Cues(), byMouse.Cues());
   EXPECT_EQ(PixelsOf(byKey.form->Image1->Picture()), PixelsOf(byMouse.form->Image1->Picture()));
   EXPECT_EQ(byKey.form->MouseX, 50);
@@ -121,7 +121,7 @@ TEST_P(PlayKeys, PlayTheSquareUnderTheCursorAsAClickDoes) {
   // (4, 3) is taken now: the same key does nothing at all.
   const std::size_t cues = byKey.Cues().size();
   byKey.Key(GetParam());
-  EXPECT_EQ(byKey.form->Game.Board(), byMouse.form->Game.Board());
+  EXPECT_EQ(byKey.form->Session().Game().Board(), byMouse.form->Session().Game().Board());
   EXPECT_EQ(byKey.Cues().size(), cues);
 }
 
@@ -132,9 +132,9 @@ TEST(BoardCursor, LeavesWithTheEndOfAGameAndComesBackWithTheNextStart) {
   GameFixture game;
   game.Start();
   game.Key("Up");
-  game.form->Game.Seed(Picture({"B.......", "........", "........", "........", "........",
-                                "........", "........", "........"}),
-                       game.form->Game.SideToMove());
+  game.form->Session().PutPosition(Picture({"B.......", "........", "........", "........",
+                                            "........", "........", "........", "........"}),
+                                   game.form->Session().Game().SideToMove());
   game.form->Action3Execute();  // no white disc left: the game ends
   ASSERT_FALSE(game.form->Image1->Enabled());
   EXPECT_FALSE(game.form->BoardCursorVisible());
@@ -239,7 +239,7 @@ TEST_P(KeysWhileTheMouseHoldsHint, LeaveNoMarkBehind) {
   game.Square(4, 3);  // Undo is offered; white may take (3, 3)
   for (const char* key : {"Down", "Up", "Left"}) game.Key(key);  // the cursor on (3, 3)
   game.user.Press(*game.form->Button5);
-  const Grid board = game.form->Game.Board();
+  const Grid board = game.form->Session().Game().Board();
   const std::vector<TColor> marked = PixelsOf(game.form->Image1->Picture());
   const std::size_t cues = game.Cues().size();
 
@@ -251,7 +251,7 @@ TEST_P(KeysWhileTheMouseHoldsHint, LeaveNoMarkBehind) {
     EXPECT_EQ(heard.front(), c.cue);
   } else {
     EXPECT_TRUE(heard.empty());
-    EXPECT_EQ(game.form->Game.Board(), board);
+    EXPECT_EQ(game.form->Session().Game().Board(), board);
     EXPECT_EQ(PixelsOf(game.form->Image1->Picture()), marked);
   }
   game.user.Release(*game.form->Button5);

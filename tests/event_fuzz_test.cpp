@@ -202,18 +202,18 @@ const PlantedFault kPlantedFaults[] = {
     {"pass offer", [](TForm1& f) { f.Button3->Show(); }},
     {"move",
      [](TForm1& f) {
-       Grid board = f.Game.Board();
+       Grid board = f.Session().Game().Board();
        board(1, 1) = cvWhite;  // an extra disc, shown and counted
-       f.Game.Seed(board, f.Game.SideToMove());
+       f.Session().PutPosition(board, f.Session().Game().SideToMove());
        f.DrawCell(1, 1, dkWhite);
        f.Action2Execute();
        f.Action3Execute();
      }},
     {"undo snapshot",
      [](TForm1& f) {
-       game::UndoPoint wrong = f.Game.Undoable();
+       game::UndoPoint wrong = f.Session().Game().Undoable();
        wrong.side = cvWhite;
-       f.Game.SetUndoPoint(wrong);
+       f.Session().PlantUndoPoint(wrong);
      }},
     {"game over", [](TForm1& f) { f.Image1->SetEnabled(false); }},
     {"cue", [](TForm1& f) { f.PlayCue("m2wave", toolkit::SND_ASYNC); }},

@@ -53,8 +53,9 @@ class GameOver : public ::testing::TestWithParam<Ending> {
     if (ending.japanese) game.Click(game.form->Button4);
     game.Start();
     TForm1& form = *game.form;
-    form.Game.Seed(Picture(ending.position), ending.mover);
-    ForEachSquare([&](int x, int y) { form.DrawCell(x, y, KindOf(form.Game.Board()(x, y))); });
+    form.Session().PutPosition(Picture(ending.position), ending.mover);
+    ForEachSquare(
+        [&](int x, int y) { form.DrawCell(x, y, KindOf(form.Session().Game().Board()(x, y))); });
     form.Action2Execute();
     form.Action3Execute();
     beforeLastMove = form.Image1->Picture();

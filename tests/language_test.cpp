@@ -87,7 +87,8 @@ TEST(LanguageSwitch, KeepsTheChoicesWithoutRedrawingThePreview) {
   EXPECT_EQ(game.form->Image2->Picture().Pixel(1, 1), toolkit::clFuchsia);
 
   game.Start();
-  EXPECT_EQ(game.form->Game.SideToMove(), 1) << "white moves first, as chosen before the switch";
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), 1)
+      << "white moves first, as chosen before the switch";
   EXPECT_FALSE(game.form->Panel4->Visible());
   EXPECT_FALSE(game.form->Button4->Visible());
 }

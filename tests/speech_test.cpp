@@ -40,7 +40,7 @@ class Speaking {
   // Puts a position on the board of a game begun, as after any change of the board.
   void SetPosition(const Grid& board, Disc side) {
     TForm1& form = runner_.Form();
-    form.Game.Seed(board, side);
+    form.Session().PutPosition(board, side);
     form.Action2Execute();
     form.Action3Execute();
     form.Present();
@@ -117,8 +117,8 @@ TEST(Speech, AGameIsSaidMoveByMove) {
       {true,
        {"あたらしい ゲーム", "くろの ばん", "d4、しろ", "d3、あき、うてます",
         "くろ d3、1まい かえし", "しろの ばん", "くろ 4、しろ 1、しろの ばん",
-        "うてる ばしょ: c3、e3、c5", "さいごの て: くろ d3", "とりけし", "くろの ばん",
-        "e3、あき", "d3、あき、うてます"}},
+        "うてる ばしょ: c3、e3、c5", "さいごの て: くろ d3", "とりけし", "くろの ばん", "e3、あき",
+        "d3、あき、うてます"}},
   };
   for (const Case& c : cases) {
     Speaking window(c.japanese);

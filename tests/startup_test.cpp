@@ -52,7 +52,7 @@ TEST(Startup, TheWindowWaitsOnTheSettingsPanel) {
   EXPECT_EQ(form.TextVs, " vs ");
   EXPECT_EQ(form.TextVictory, "Victory");
   EXPECT_EQ(form.TextDraw, "Draw");
-  EXPECT_EQ(form.Game.PassFlag(), 0);
+  EXPECT_EQ(form.Session().Game().PassFlag(), 0);
   EXPECT_EQ(form.CellSize, 0);
 
   // The board image lies at its design place and shows nothing: the black window is seen there.

@@ -120,7 +120,7 @@ class VictoryOnBoard : public ::testing::Test {
     game.backend.Audio().Clear();
   }
   void Finish(int black, int white) {
-    game.form->Game.Seed(BoardWithCounts(black, white), cvBlack);
+    game.form->Session().PutPosition(BoardWithCounts(black, white), cvBlack);
     game.form->Action4Execute();
   }
   toolkit::TColor Pixel(TPoint p) const { return game.BoardPixel(p.X, p.Y); }
@@ -212,7 +212,7 @@ TEST(VictoryOnASmallBoard, DrawsStemsButNoLeavesWhenTheyWouldShrinkToPoints) {
   toolkit::TCanvas& canvas = game.form->Image1->Canvas();
   canvas.Brush.SetColor(clBoardGreen);
   canvas.FillRect({0, 0, side, side});
-  game.form->Game.Seed(BoardWithCounts(34, 30), cvBlack);
+  game.form->Session().PutPosition(BoardWithCounts(34, 30), cvBlack);
   game.form->Action4Execute();
 
   int lime = 0, green = 0;

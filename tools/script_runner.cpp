@@ -352,7 +352,7 @@ void ScriptRunner::Open(const GameRecord& record) {
 // analysis of the game run to its end; false when no answer comes in a time no search takes.
 bool ScriptRunner::FinishComputerTurn() {
   constexpr std::chrono::seconds kPatience{120};
-  while (form_->ComputerThinking() || form_->Analysing()) {
+  while (form_->Session().ComputerThinking() || form_->Session().Analysing()) {
     if (backend_.RunPosted(*form_, kPatience) == 0) return false;
   }
   return true;
@@ -361,13 +361,13 @@ bool ScriptRunner::FinishComputerTurn() {
 nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio) {
   return {{"controls", ControlsJson(form)},
           {"variables", VariablesJson(form)},
-          {"board", GridJson(form.Game.Board())},
-          {"moveMap", GridJson(form.Game.MoveMap())},
+          {"board", GridJson(form.Session().Game().Board())},
+          {"moveMap", GridJson(form.Session().Game().MoveMap())},
           {"cursor", CursorJson(form)},
           {"focus", FocusJson(form)},
           {"cues", CuesJson(audio)},
           {"cueTotal", audio.Total()},
-          {"searching", form.ComputerThinking()},
+          {"searching", form.Session().ComputerThinking()},
           {"opponent", OpponentJson(form)},
           {"record", RecordJson(form)},
           {"message", MessageJson(form)},
@@ -397,9 +397,9 @@ std::string MoveText(const PlayedMove& move) {
 
 nlohmann::json ReviewJson(const TForm1& form) {
   nlohmann::json moves = nlohmann::json::array();
-  const auto& analysis = form.Game.Analysis();
-  for (std::size_t ply = 0; ply < form.Game.Moves().size(); ++ply) {
-    nlohmann::json move = {{"played", MoveText(form.Game.Moves()[ply])}};
+  const auto& analysis = form.Session().Game().Analysis();
+  for (std::size_t ply = 0; ply < form.Session().Game().Moves().size(); ++ply) {
+    nlohmann::json move = {{"played", MoveText(form.Session().Game().Moves()[ply])}};
     if (const auto& found = analysis[ply]) {
       move["best"] = MoveText(found->best);
       move["loss"] = found->loss;
@@ -407,7 +407,7 @@ nlohmann::json ReviewJson(const TForm1& form) {
     }
     moves.push_back(move);
   }
-  const auto reviewed = form.Game.Reviewed();
+  const auto reviewed = form.Session().Game().Reviewed();
   return {{"ply", reviewed ? nlohmann::json(*reviewed) : nlohmann::json(nullptr)},
           {"moves", moves}};
 }
@@ -453,10 +453,10 @@ nlohmann::json ControlsJson(const TForm1& form) {
 }
 
 nlohmann::json VariablesJson(const TForm1& form) {
-  return {{"SideToMove", form.Game.SideToMove()},
-          {"PassFlag", form.Game.PassFlag()},
-          {"UndoSide", form.Game.Undoable().side},
-          {"UndoPassVisible", form.Game.Undoable().passOffered},
+  return {{"SideToMove", form.Session().Game().SideToMove()},
+          {"PassFlag", form.Session().Game().PassFlag()},
+          {"UndoSide", form.Session().Game().Undoable().side},
+          {"UndoPassVisible", form.Session().Game().Undoable().passOffered},
           {"CellSize", form.CellSize},
           {"MouseX", form.MouseX},
           {"MouseY", form.MouseY},
@@ -482,7 +482,7 @@ nlohmann::json OpponentJson(const TForm1& form) {
   const int item = form.OpponentGroup->ItemIndex;
   return {{"kind", item >= 0 && item < 3 ? kKinds[item] : "none"},
           {"level", form.LevelGroup->ItemIndex + 1},
-          {"seed", form.ChosenOpponent.seed}};
+          {"seed", form.Session().Opponent().seed}};
 }
 
 }  // namespace script

@@ -34,7 +34,6 @@ void TForm1::PaintContrastCell(int x, int y, DrawKind kind) {
 
 void TForm1::ForgetSpeechAndLooks() {
   SpeechOn = false;
-  GamesBegun = 0;
   Narrator_.Forget();
   Look = {};
   MarkedMove.reset();
@@ -58,17 +57,13 @@ void TForm1::SwitchLastMoveMark(bool on) {
   RepaintBoardInLook();
 }
 
-// The whole board afresh in the look asked for: the position shown, and the review's marks while
-// a move is looked at. While no game has begun, or over a game's end, the picture stays: the
-// next game shows the look.
+// The whole board afresh in the look asked for: the position shown, with the review's marks and
+// Hint's where they are on show. While no game has begun, or over a game's end, the picture
+// stays: the next game shows the look.
 void TForm1::RepaintBoardInLook() {
   MarkedMove.reset();
-  if (CellSize == 0 || (Game.IsOver() && !Reviewing())) return;
-  if (Reviewing()) {
-    ShowReviewedPosition();
-  } else {
-    PaintBoard(Game.Board());
-  }
+  if (!session_.Begun() || (session_.Game().IsOver() && !session_.Reviewing())) return;
+  PaintWholeBoard();
 }
 
 // A board painted whole in the looks asked for; the last move is marked once the event that
@@ -93,14 +88,15 @@ void TForm1::PaintSquaresInLook(const Grid& board) {
 
 // The last disc played, marked in its middle; the square marked before is painted plain.
 void TForm1::MarkLastMove() {
-  if (!Look.MarksLastMove() || CellSize == 0 || Game.IsOver() || Reviewing()) return;
-  const std::vector<PlayedMove>& moves = Game.Moves();
+  const game::Game& game = session_.Game();
+  if (!Look.MarksLastMove() || !session_.Begun() || game.IsOver() || session_.Reviewing()) return;
+  const std::vector<PlayedMove>& moves = game.Moves();
   const auto played = std::find_if(moves.rbegin(), moves.rend(),
                                    [](const PlayedMove& move) { return !move.IsPass(); });
   const std::optional<Square> last = played == moves.rend() ? std::nullopt : played->square;
   if (last == MarkedMove) return;
   const std::optional<Square> before = std::exchange(MarkedMove, last);
-  const Grid& board = Game.Board();
+  const Grid& board = game.Board();
   if (before) DrawCell(before->x, before->y, KindOf(board(before->x, before->y)));
   if (!last) return;
   const Disc disc = board(last->x, last->y);

@@ -30,9 +30,11 @@ void TForm1::DrawCell(int x, int y, DrawKind kind) {
 }
 
 // Refreshes the side-to-move disc and the two disc counts.
-void TForm1::Action2Execute() { ShowStatus({.board = Game.Board(), .side = Game.SideToMove()}); }
+void TForm1::Action2Execute() {
+  ShowStatus({.board = session_.Game().Board(), .side = session_.Game().SideToMove()});
+}
 
-void TForm1::ShowStatus(const game::Position& position) {
+void TForm1::ShowStatus(const game::GamePosition& position) {
   view::DrawSideIndicator(*Image3, position.side);
   const DiscCounts counts = CountDiscs(position.board);
   view::ShowCount(*Panel2, counts.black, toolkit::clBlack);
@@ -44,8 +46,8 @@ void TForm1::RadioGroup2Click() { DrawHandicapPreview(); }
 void TForm1::RadioGroup3Click() { DrawHandicapPreview(); }
 
 void TForm1::DrawHandicapPreview() {
-  const Disc colour = RadioGroup2->ItemIndex == 0 ? cvBlack : cvWhite;
-  view::DrawHandicapPreview(*Image2, colour, RadioGroup3->ItemIndex);
+  const game::StartSettings settings = SettingsOnPanel();
+  view::DrawHandicapPreview(*Image2, settings.handicapColour, settings.handicapCount);
 }
 
 void TForm1::CreateBoardCursor() { CursorEdges = view::CreateCursorEdges(*Image1); }
@@ -54,8 +56,11 @@ void TForm1::DescribeBoardCursor() { view::DescribeCursorEdges(CursorEdges); }
 
 // Shown on its square while it is called up and the board takes moves.
 void TForm1::PlaceBoardCursor() {
-  const bool shown = CursorShown && CellSize > 0 && Image1->Enabled();
-  view::PlaceCursorEdges(CursorEdges, Geometry(), {CursorX, CursorY}, shown);
+  view::PlaceCursorEdges(CursorEdges, Geometry(), {CursorX, CursorY}, CursorOnBoard());
 }
 
-bool TForm1::BoardCursorVisible() const { return CursorEdges[0]->Visible(); }
+bool TForm1::BoardCursorVisible() const { return CursorOnBoard(); }
+
+bool TForm1::CursorOnBoard() const {
+  return CursorShown && session_.Begun() && session_.BoardTakesMoves();
+}

@@ -122,10 +122,7 @@ ComputerPlayer::Poster PosterOf(Backend& backend) {
 
 }  // namespace
 
-TForm1::TForm1(Backend& backend)
-    : TForm(backend, "Form1"),
-      Computer(std::make_unique<ComputerPlayer>(PosterOf(backend))),
-      Analyst(std::make_unique<game::GameAnalyst>(PosterOf(backend))) {
+TForm1::TForm1(Backend& backend) : TForm(backend, "Form1"), session_(PosterOf(backend)) {
   CreateControls();
   FormCreate();
 }
@@ -133,8 +130,7 @@ TForm1::TForm1(Backend& backend)
 // The computer's search is given up, the toolkit forgets the window's state, every control
 // takes its description again, the game and the cursor are forgotten, and start-up runs anew.
 void TForm1::Reset() {
-  Computer->Cancel();
-  Analyst->Cancel();
+  session_.StopWork();
   ResetState();
   DescribeControls();
   DescribeBoardCursor();
@@ -199,14 +195,12 @@ void TForm1::DescribeControls() {
 
 // The game's state as the members' initial values give it; FormCreate sets the rest.
 void TForm1::ForgetGame() {
-  Game = {};
+  session_.Forget();
   MouseX = 0;
   MouseY = 0;
   CellSize = 0;
-  ChosenOpponent = {};
   CursorX = 4;
   CursorY = 4;
   CursorShown = false;
-  CostlyMoveTurn = 0;
   GameDate.clear();
 }

@@ -9,11 +9,9 @@
 #include <string>
 
 #include "game/board.h"
-#include "game/computer_player.h"
-#include "game/game.h"
-#include "game/game_analyst.h"
 #include "game/opponent.h"
 #include "game/record.h"
+#include "game/session.h"
 #include "gameover/result_text.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
@@ -40,8 +38,9 @@ struct BoardLook {
   bool operator==(const BoardLook&) const = default;
 };
 
-// The game's one window: the glue between its controls and the game model. Each handler asks
-// game::Game, then has view/ paint, sound/ play and gameover/ draw what changed.
+// The game's one window: the glue between its controls and the game session. Each handler tells
+// game::Session what happened, then has view/ paint, sound/ play and gameover/ draw what changed;
+// the controls are set from the session's answers, never read to learn the state of play.
 class TForm1 : public toolkit::TForm {
  public:
   explicit TForm1(toolkit::Backend& backend);
@@ -76,18 +75,19 @@ class TForm1 : public toolkit::TForm {
   toolkit::TRadioGroup* OpponentGroup = nullptr;  // a person, or the computer with its colour
   toolkit::TRadioGroup* LevelGroup = nullptr;     // the computer's level, 1 to 5
 
-  // The game: one per window.
-  game::Game Game;
+  // The game in the window, and what it was started with; tests set positions up through it.
+  const game::Session& Session() const { return session_; }
+  game::Session& Session() { return session_; }
+
   std::int32_t MouseX = 0;
   std::int32_t MouseY = 0;
   std::int32_t CellSize = 0;  // side of a square in pixels; 0 until the first Start
   std::string TextVs;
   std::string TextVictory;
   std::string TextDraw;
+  std::string TextBlack;  // the colour names, as the first mover's items show them
+  std::string TextWhite;
   Language InterfaceLanguage = Language::English;
-  // The opponent of the game on: taken from the settings at every Start, with the seed that
-  // makes the computer's play repeatable.
-  OpponentChoice ChosenOpponent;
   // The square the keyboard's cursor is on, and whether an arrow key has called it up yet.
   int CursorX = 4;
   int CursorY = 4;
@@ -114,21 +114,17 @@ class TForm1 : public toolkit::TForm {
   void Button6Click();      // Undo
   void FlipFrom(int x, int y, Disc side);
 
+  // Every control that shows the state of play, set from the session (ui/state_of_play.cpp).
+  void ShowStateOfPlay();
+
   // The computer opponent (ui/computer_turn.cpp).
   void PreselectOpponent(const OpponentChoice& choice);
-  bool ComputerPlays(Disc side) const;
-  // While the computer searches or its move waits for its turn; the board, Pass and Hint do
-  // nothing meanwhile.
-  bool ComputerThinking() const { return Computer->Busy(); }
 
   // Review of the game and its analysis (ui/review.cpp).
-  enum class ReviewStep { Back, Forward, ToStart, ToEnd };
-  void StepReview(ReviewStep step);
-  bool Reviewing() const { return Game.Reviewed().has_value(); }
+  void StepReview(game::ReviewStep step);
   void LeaveReview();
   // Scores every move of the game in the background, unless that is done or under way.
   void AnalyseGame();
-  bool Analysing() const { return Analyst->Busy(); }
   // Looks at the next of each side's costliest moves in turn, once the game is over.
   void JumpToCostlyMove();
 
@@ -163,7 +159,6 @@ class TForm1 : public toolkit::TForm {
   // the output OpenSpeech makes at the first switch; without it speech stays silent.
   std::function<std::unique_ptr<toolkit::SpeechOut>()> OpenSpeech;
   bool SpeechOn = false;
-  int GamesBegun = 0;  // Starts so far, for the narrator to tell a new game from an Undo
   void SwitchSpeech(bool on);
   void FollowForSpeech();
   void SayCounts(bool interrupts = true);  // both counts and the side to move
@@ -177,7 +172,6 @@ class TForm1 : public toolkit::TForm {
   void SwitchCoordinates(bool on);
   void SwitchLastMoveMark(bool on);
   void RepaintBoardInLook();
-  void PaintSquaresInLook(const Grid& board);
   void MarkLastMove();
 
   // Sound cues (ui/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC.
@@ -190,6 +184,9 @@ class TForm1 : public toolkit::TForm {
   void KeepGamesIn(const std::filesystem::path& folder);
   // The game on as a record; nothing before the first Start.
   std::optional<GameRecord> CurrentRecord() const;
+  // The board picture afresh, over whatever was drawn on it: the position shown, in the look
+  // asked for, with the review's marks and Hint's where they are on show.
+  void PaintWholeBoard();
   // Starts as Start does, against the opponent given or else the one on the settings, from the
   // record's start and through its turns, ready to play on; kept in the file given, or a new one.
   void TakeUpGame(const GameRecord& record, const std::optional<OpponentChoice>& opponent,
@@ -216,44 +213,41 @@ class TForm1 : public toolkit::TForm {
   void DrawFlower(toolkit::TCanvas& canvas, int size);
 
  private:
-  enum class UndoSnapshot { Take, Keep };
-  void PlayMove(Square square, UndoSnapshot snapshot);
-  void TakeOpponentSettings();
+  void PlayMove(Square square);
+  game::StartSettings SettingsOnPanel() const;
   void LetComputerMove();
-  void ComputerMoved(int square);
+  void ComputerMoved(const PlayedMove& move);
 
   void CreateControls();
   void DescribeControls();  // every property the window's description gives
   void ForgetGame();
   view::BoardGeometry Geometry() const;
   void PaintSquares(const Grid& board);
-  void PaintBoard(const Grid& board);
-  void ShowStatus(const game::Position& position);
+  void PaintSquaresInLook(const Grid& board);
+  void PaintHintMarks(const MoveGrid& moves, DrawKind kind);
+  void ShowStatus(const game::GamePosition& position);
   void DrawGameOverPicture();
   void ReviewPly(std::size_t ply);
-  void ShowReviewedPosition();
   view::ReviewMarks MarksAt(std::size_t ply) const;
   void PlayInReview(Square square);
   void DrawHandicapPreview();
   gameover::ResultOnBoard Result() const;
 
   void KeepGame();
-  void ReplayTurns(const GameRecord& record);
-  void RepaintBoard();
   SpeechLanguage SpokenLanguage() const;
   void Say(const std::string& text, bool interrupts);
   NarratedState StateForSpeech() const;
   std::optional<FocusedChoice> FocusForSpeech() const;
   void ForgetSpeechAndLooks();
   void PaintContrastCell(int x, int y, DrawKind kind);
+  bool CursorOnBoard() const;
 
-  std::unique_ptr<ComputerPlayer> Computer;
+  game::Session session_;
   std::unique_ptr<GameStore> Store;  // where games are kept, when they are
   bool StoreFailed = false;          // its failure has been told once
   std::string GameDate;              // when the game on began, as records write it
   unsigned MessageCount = 0;         // counts messages, so that an old one's end spares a new one
+  std::optional<std::string> MessageShown;
   Narrator Narrator_;
   std::unique_ptr<toolkit::SpeechOut> SpeechOutput;
-  std::unique_ptr<game::GameAnalyst> Analyst;
-  std::size_t CostlyMoveTurn = 0;  // how many costly moves the jump key has looked at
 };

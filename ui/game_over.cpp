@@ -38,9 +38,8 @@ void TForm1::DrawFlower(toolkit::TCanvas& canvas, int size) {
 
 // The score of the game on, told in the words and colour names of the interface.
 gameover::ResultOnBoard TForm1::Result() const {
-  const ResultWords words{TextVs, RadioGroup1->Items[0], RadioGroup1->Items[1], TextVictory,
-                          TextDraw};
-  const DiscCounts counts = Game.Counts();
+  const ResultWords words{TextVs, TextBlack, TextWhite, TextVictory, TextDraw};
+  const DiscCounts counts = session_.Game().Counts();
   return {
       .lines = BuildResultLines(std::to_string(counts.black), std::to_string(counts.white), words),
       .width = Image1->Width(),

@@ -19,16 +19,16 @@ const KeyRow* BindingOf(const TKey& key) {
 }
 
 // The review's step of each review key.
-std::optional<TForm1::ReviewStep> ReviewStepOf(KeyCommand command) {
+std::optional<game::ReviewStep> ReviewStepOf(KeyCommand command) {
   switch (command) {
     case KeyCommand::ReviewBack:
-      return TForm1::ReviewStep::Back;
+      return game::ReviewStep::Back;
     case KeyCommand::ReviewForward:
-      return TForm1::ReviewStep::Forward;
+      return game::ReviewStep::Forward;
     case KeyCommand::ReviewStart:
-      return TForm1::ReviewStep::ToStart;
+      return game::ReviewStep::ToStart;
     case KeyCommand::ReviewEnd:
-      return TForm1::ReviewStep::ToEnd;
+      return game::ReviewStep::ToEnd;
     default:
       return std::nullopt;
   }
@@ -42,8 +42,8 @@ bool LooksAtTheGame(KeyCommand command) {
 // The keys that look at the game: from the first Start on, whatever the state of the game; they
 // wait while a mouse button holds a control, and only the steps repeat.
 bool ReviewKeyDown(TForm1& form, KeyCommand command, const TKey& key) {
-  if (form.CellSize == 0) return false;
-  const std::optional<TForm1::ReviewStep> step = ReviewStepOf(command);
+  if (!form.Session().Begun()) return false;
+  const std::optional<game::ReviewStep> step = ReviewStepOf(command);
   if (form.Grabbed() || (key.repeat && !step)) return true;
   if (step) form.StepReview(*step);
   if (command == KeyCommand::Analyse) form.AnalyseGame();
@@ -59,19 +59,19 @@ bool ReviewKeyDown(TForm1& form, KeyCommand command, const TKey& key) {
 bool TForm1::FormKeyDown(const TKey& key) {
   const KeyRow* binding = BindingOf(key);
   if (!binding || binding->command == KeyCommand::MoveFocus) return false;
-  const bool onBoard = Image1->TakesInput();
+  const bool onBoard = session_.BoardTakesMoves();
   if (binding->command == KeyCommand::MoveCursor) {
     if (onBoard) MoveCursor(binding->dx, binding->dy);
     return onBoard;
   }
   if (LooksAtTheGame(binding->command)) return ReviewKeyDown(*this, binding->command, key);
   if (binding->command == KeyCommand::Play && !onBoard) {
-    if (key.Is("Space") || !Panel4->TakesInput()) return false;
+    if (key.Is("Space") || session_.Begun()) return false;
     return key.repeat || PressWithKey(*Button2);
   }
   if (key.repeat) return true;
   if (HeardAnyTime(binding->command)) return true;
-  if (binding->command == KeyCommand::Resume && !Panel4->TakesInput()) return false;
+  if (binding->command == KeyCommand::Resume && session_.Begun()) return false;
   if (binding->command == KeyCommand::Copy) {  // changes nothing in the window
     CopyGame();
     return true;
@@ -165,7 +165,7 @@ void TForm1::MoveCursor(int dx, int dy) {
 // A click on the centre of the cursor's square. The pointer has not moved, so the position it
 // last left over the board is kept for its next click.
 void TForm1::PlayCursorSquare() {
-  if (!BoardCursorVisible()) return;
+  if (!CursorOnBoard()) return;
   const std::int32_t pointerX = MouseX, pointerY = MouseY;
   const toolkit::TPoint centre = CellCentre(CursorX, CursorY);
   if (Image1->OnMouseMove) Image1->OnMouseMove(centre.X, centre.Y);

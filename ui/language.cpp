@@ -12,11 +12,13 @@ void TForm1::Button4Click() {
   Button3->SetCaption("パス");
   Button5->SetCaption("ヒント");
   RadioGroup1->SetCaption("先攻");
-  RadioGroup1->Items[0] = "黒(くろ)";
-  RadioGroup1->Items[1] = "白(しろ)";
+  TextBlack = "黒(くろ)";
+  TextWhite = "白(しろ)";
+  RadioGroup1->Items[0] = TextBlack;
+  RadioGroup1->Items[1] = TextWhite;
   RadioGroup2->SetCaption("ハンディをつける側");
-  RadioGroup2->Items[0] = RadioGroup1->Items[0];
-  RadioGroup2->Items[1] = RadioGroup1->Items[1];
+  RadioGroup2->Items[0] = TextBlack;
+  RadioGroup2->Items[1] = TextWhite;
   RadioGroup3->SetCaption("ハンディの数");
   TextVs = "対";
   TextVictory = "優勝";

@@ -118,7 +118,7 @@ void KeepCommandsInside(TForm1& form, int w, int h) {
 // Where none does it stays, and Start and End are drawn over it.
 void KeepSideToMoveClear(TForm1& form, int w, int h) {
   toolkit::TPanel& side = *form.Panel1;
-  if (!side.Visible()) return;
+  if (!form.Session().Begun()) return;
   side.SetBounds(side.Left() + ShiftInto(side.Left(), side.Width(), w),
                  side.Top() + ShiftInto(side.Top(), side.Height(), h), side.Width(), side.Height());
   const toolkit::TRect commands = CommandsRect(form);

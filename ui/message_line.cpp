@@ -30,6 +30,7 @@ void TForm1::DescribeMessageLine() {
   MessageLine->Font = Font;
   MessageLine->Font.SetColor(kMessageTextColour);
   MessageLine->SetCaption("");
+  MessageShown.reset();
   MessageLine->SetEnabled(false);
   MessageLine->Hide();
   MessageLine->SetBounds(0, 0, 0, 0);
@@ -42,6 +43,7 @@ void TForm1::ShowMessage(const std::string& text) {
   MessageLine->SetBounds(0, ClientHeight() - height, ClientWidth(), height);
   MessageLine->Font.SetHeight(height * 2 / 3);
   MessageLine->SetCaption(text);
+  MessageShown = text;
   MessageLine->BringToFront();
   MessageLine->Show();
   const unsigned shown = ++MessageCount;
@@ -55,9 +57,7 @@ void TForm1::ShowMessage(const std::string& text) {
 void TForm1::HideMessage() {
   MessageLine->Hide();
   MessageLine->SetCaption("");
+  MessageShown.reset();
 }
 
-std::optional<std::string> TForm1::Message() const {
-  if (!MessageLine->Visible()) return std::nullopt;
-  return MessageLine->Caption();
-}
+std::optional<std::string> TForm1::Message() const { return MessageShown; }

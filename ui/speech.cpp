@@ -41,7 +41,7 @@ void TForm1::SwitchSpeech(bool on) {
   const std::string speech = KeyFor(KeyCommand::Speech), counts = KeyFor(KeyCommand::Counts),
                     legal = KeyFor(KeyCommand::LegalMoves), last = KeyFor(KeyCommand::LastMove);
   Say(SpeechOnText(language, {speech, counts, legal, last}), true);
-  if (CellSize > 0) SayCounts(false);
+  if (session_.Begun()) SayCounts(false);
   // From here on only what changes is said.
   Narrator_.Forget();
   Narrator_.Follow(StateForSpeech());
@@ -55,29 +55,30 @@ void TForm1::Say(const std::string& text, bool interrupts) {
 
 // What speech follows of the window: the focus on the settings panel, the game, the cursor.
 NarratedState TForm1::StateForSpeech() const {
+  const game::Game& game = session_.Game();
   NarratedState state;
   state.language = SpokenLanguage();
-  state.gamesBegun = GamesBegun;
-  state.start = Game.Start();
-  state.moves = Game.Moves();
-  state.sideToMove = Game.SideToMove();
-  state.passDue = Button3->Visible();
-  state.over = Game.IsOver();
-  state.counts = Game.Counts();
+  state.gamesBegun = session_.GamesBegun();
+  state.start = game.Start();
+  state.moves = game.Moves();
+  state.sideToMove = game.SideToMove();
+  state.passDue = session_.Pass().shown;
+  state.over = game.IsOver();
+  state.counts = game.Counts();
   for (Disc side : {cvBlack, cvWhite}) {
-    if (ComputerPlays(side)) state.computerSide = side;
+    if (session_.ComputerPlays(side)) state.computerSide = side;
   }
-  if (BoardCursorVisible()) {
+  if (CursorOnBoard()) {
     const Square square{CursorX, CursorY};
     state.cursor = square;
-    if (Reviewing()) {  // the cursor is on the position looked at, which takes a move too
-      const game::Position shown = Game.PositionAfter(*Game.Reviewed());
+    if (session_.Reviewing()) {  // the cursor is on the position looked at, which takes a move too
+      const game::GamePosition shown = session_.Shown();
       state.cursorCell = shown.board(square.x, square.y);
       state.cursorPlayable = IsPlayable(shown.board, square.x, square.y, shown.side);
     } else {
-      state.cursorCell = Game.Board()(square.x, square.y);
-      state.cursorPlayable =
-          !Game.IsOver() && !ComputerPlays(Game.SideToMove()) && Game.MoveMap()(square.x, square.y);
+      state.cursorCell = game.Board()(square.x, square.y);
+      state.cursorPlayable = !game.IsOver() && !session_.ComputerPlays(game.SideToMove()) &&
+                             game.MoveMap()(square.x, square.y);
     }
   }
   state.focus = FocusForSpeech();
@@ -87,7 +88,7 @@ NarratedState TForm1::StateForSpeech() const {
 // The focused choice of the settings panel while it shows: the selected item of a radio
 // group, or a button.
 std::optional<FocusedChoice> TForm1::FocusForSpeech() const {
-  if (!Panel4->Visible()) return std::nullopt;
+  if (session_.Begun()) return std::nullopt;
   const toolkit::TControl* focused = ActiveControl();
   if (!focused) return std::nullopt;
   const std::array<std::pair<const toolkit::TRadioGroup*, SettingsGroup>, 5> groups{{
@@ -114,18 +115,20 @@ void TForm1::FollowForSpeech() {
 }
 
 void TForm1::SayCounts(bool interrupts) {
-  const DiscCounts counts = Game.Counts();
-  const bool goesOn = CellSize > 0 && !Game.IsOver();
+  const game::Game& game = session_.Game();
+  const DiscCounts counts = game.Counts();
+  const bool goesOn = session_.Begun() && !game.IsOver();
   Say(CountsText(SpokenLanguage(), counts.black, counts.white,
-                 goesOn ? std::optional(Game.SideToMove()) : std::nullopt),
+                 goesOn ? std::optional(game.SideToMove()) : std::nullopt),
       interrupts);
 }
 
 void TForm1::SayLegalMoves() {
   std::vector<Square> moves;
-  if (CellSize > 0 && !Game.IsOver()) {
-    ForEachSquare([this, &moves](int x, int y) {
-      if (Game.MoveMap()(x, y)) moves.push_back({x, y});
+  const game::Game& game = session_.Game();
+  if (session_.Begun() && !game.IsOver()) {
+    ForEachSquare([&game, &moves](int x, int y) {
+      if (game.MoveMap()(x, y)) moves.push_back({x, y});
     });
   }
   Say(LegalMovesText(SpokenLanguage(), moves), true);
@@ -133,9 +136,9 @@ void TForm1::SayLegalMoves() {
 
 void TForm1::SayLastMove() {
   std::optional<LastMove> last;
-  const std::vector<PlayedMove>& moves = Game.Moves();
+  const std::vector<PlayedMove>& moves = session_.Game().Moves();
   if (!moves.empty()) {
-    const ReplayedPlies before = ReplayPlies(Game.Start(), moves, moves.size() - 1);
+    const ReplayedPlies before = ReplayPlies(session_.Game().Start(), moves, moves.size() - 1);
     last = LastMove{before.sideToMove, moves.back()};
   }
   Say(LastMoveText(SpokenLanguage(), last), true);

@@ -33,7 +33,8 @@ std::optional<Broken> Fault(const std::string& what, Heard heard, const std::str
 }
 
 bool Unchanged(const Observation& before, const TForm1& form) {
-  return form.Game.Board() == before.board && form.Game.SideToMove() == before.side;
+  return form.Session().Game().Board() == before.board &&
+         form.Session().Game().SideToMove() == before.side;
 }
 
 bool GameOver(const TForm1& form) { return form.CellSize > 0 && !form.Image1->Enabled(); }
@@ -60,10 +61,11 @@ Grid FreshBoard(const TForm1& form) {
 std::optional<Broken> CheckStart(Heard heard, const TForm1& form) {
   if (heard.size() != 1 || !Is(heard[0], "win1wave", toolkit::SND_ASYNC))
     return Fault("start", heard, "Start sounds once, asynchronously");
-  if (form.Game.Board() != FreshBoard(form) ||
-      form.Game.SideToMove() != form.RadioGroup1->ItemIndex)
-    return Fault("start", heard,
-                 "the new game is not set up from the settings:" + BoardText(form.Game.Board()));
+  if (form.Session().Game().Board() != FreshBoard(form) ||
+      form.Session().Game().SideToMove() != form.RadioGroup1->ItemIndex)
+    return Fault(
+        "start", heard,
+        "the new game is not set up from the settings:" + BoardText(form.Session().Game().Board()));
   if (form.Panel4->Visible() || !form.Image1->Enabled() || form.Button6->Enabled() ||
       form.Button3->Visible())
     return Fault("start", heard, "settings, board, Undo or Pass in the wrong state");
@@ -87,35 +89,36 @@ std::optional<Broken> CheckMove(const Observation& before, Heard heard, const TF
   const char* own = before.side == cvBlack ? "Blackwave" : "Whitewave";
   if (!before.playing || !Is(heard[0], own, toolkit::SND_ASYNC))
     return Fault("move", heard, "a placement cue not of the side to move, or outside a game");
-  const std::optional<Square> placed = PlacedSquare(before.board, form.Game.Board());
+  const std::optional<Square> placed = PlacedSquare(before.board, form.Session().Game().Board());
   if (!placed || Captured(before.board, placed->x, placed->y, before.side).empty() ||
-      form.Game.Board() != Played(before.board, placed->x, placed->y, before.side))
+      form.Session().Game().Board() != Played(before.board, placed->x, placed->y, before.side))
     return Fault("move", heard,
                  "the board did not change by one legal move:" + BoardText(before.board) +
-                     "\nbecame" + BoardText(form.Game.Board()));
+                     "\nbecame" + BoardText(form.Session().Game().Board()));
   // The computer's reply keeps the snapshot of the move it answers, and Undo as it was.
-  const bool computers = form.ComputerPlays(before.side);
-  const bool snapshot = computers ? form.Game.Undoable().board == before.undoBoard &&
-                                        form.Game.Undoable().side == before.undoSide
-                                  : form.Game.Undoable().board == before.board &&
-                                        form.Game.Undoable().side == before.side;
+  const bool computers = form.Session().ComputerPlays(before.side);
+  const bool snapshot = computers ? form.Session().Game().Undoable().board == before.undoBoard &&
+                                        form.Session().Game().Undoable().side == before.undoSide
+                                  : form.Session().Game().Undoable().board == before.board &&
+                                        form.Session().Game().Undoable().side == before.side;
   if (!snapshot)
     return Fault("undo snapshot", heard,
                  computers ? "the computer's reply changed the snapshot"
                            : "the snapshot is not the board before the move");
   if (auto broken = CheckEnding(heard, form, 1)) return broken;
   const bool undoOffered = computers ? before.undoOffered : true;
-  if (!GameOver(form) &&
-      (form.Game.SideToMove() != Opponent(before.side) || form.Button6->Enabled() != undoOffered))
+  if (!GameOver(form) && (form.Session().Game().SideToMove() != Opponent(before.side) ||
+                          form.Button6->Enabled() != undoOffered))
     return Fault("move", heard, "the turn did not pass on, or Undo is not offered as it should");
   return std::nullopt;
 }
 
 std::optional<Broken> CheckPass(const Observation& before, Heard heard, const TForm1& form) {
-  if (form.Game.Board() != before.board) return Fault("pass", heard, "Pass changed the board");
+  if (form.Session().Game().Board() != before.board)
+    return Fault("pass", heard, "Pass changed the board");
   if (auto broken = CheckEnding(heard, form, 1)) return broken;
   if (!GameOver(form) &&
-      (form.Game.SideToMove() != Opponent(before.side) || form.Button3->Visible()))
+      (form.Session().Game().SideToMove() != Opponent(before.side) || form.Button3->Visible()))
     return Fault("pass", heard, "the turn did not pass on, or Pass is still offered");
   return std::nullopt;
 }
@@ -137,12 +140,14 @@ std::optional<Broken> CheckHint(const Observation& before, Heard heard, const TF
 std::optional<Broken> CheckUndo(const Observation& before, Heard heard, const TForm1& form) {
   if (heard.size() != 1 || !before.playing)
     return Fault("undo", heard, "Undo sounded outside a game or with other cues");
-  if (form.Game.Board() != before.undoBoard || form.Game.SideToMove() != before.undoSide)
+  if (form.Session().Game().Board() != before.undoBoard ||
+      form.Session().Game().SideToMove() != before.undoSide)
     return Fault("undo", heard,
                  "the board or side is not the snapshot's:" + BoardText(before.undoBoard) +
-                     "\nbut" + BoardText(form.Game.Board()));
+                     "\nbut" + BoardText(form.Session().Game().Board()));
   if (form.Button6->Enabled()) return Fault("undo", heard, "Undo is still enabled");
-  if (form.ComputerPlays(form.Game.SideToMove()) || form.ComputerThinking())
+  if (form.Session().ComputerPlays(form.Session().Game().SideToMove()) ||
+      form.Session().ComputerThinking())
     return Fault("undo", heard, "Undo left the computer to move, not the person");
   return std::nullopt;
 }
@@ -157,7 +162,7 @@ std::optional<Broken> CheckSilence(const Observation& before, const TForm1& form
   if (!Unchanged(before, form))
     return Broken{"silent change",
                   "the board or side changed without a cue:" + BoardText(before.board) +
-                      "\nbecame" + BoardText(form.Game.Board())};
+                      "\nbecame" + BoardText(form.Session().Game().Board())};
   if (form.Closed()) return Broken{"silent change", "the window closed without a cue"};
   if (before.playing && GameOver(form))
     return Broken{"silent change", "the game ended without a cue"};

@@ -163,7 +163,7 @@ void ChangeWorkArea(Window& window, int width, int height) {
 // the computer searches, its answer, at once however long the pause before it.
 void AwaitComputer(Window& window) {
   window.backend.RunPosted(window.form);
-  while (window.form.ComputerThinking()) {
+  while (window.form.Session().ComputerThinking()) {
     if (window.backend.RunPosted(window.form, kPatience) == 0)
       throw std::runtime_error("the computer gave no answer in " +
                                std::to_string(kPatience.count()) + " s");

@@ -46,7 +46,7 @@ bool InWindow(const TForm1& form, const toolkit::TControl& control) {
 std::vector<Square> LegalSquares(const TForm1& form) {
   std::vector<Square> moves;
   ForEachSquare([&](int x, int y) {
-    if (form.Game.MoveMap()(x, y)) moves.push_back({x, y});
+    if (form.Session().Game().MoveMap()(x, y)) moves.push_back({x, y});
   });
   return moves;
 }
@@ -68,7 +68,8 @@ Event EventGenerator::Next(const TForm1& form) {
   if (form.Grabbed() && Chance(40))
     return Named(EventKind::Release, form.Grabbed()->Name(), AnyButton());
   if (form.KeyHeld() && Chance(40)) return Keyed(EventKind::KeyUp, lastKeyDown_);
-  if (form.ComputerThinking() && form.ChosenOpponent.level <= kAwaitedLevel && Chance(60))
+  if (form.Session().ComputerThinking() && form.Session().Opponent().level <= kAwaitedLevel &&
+      Chance(60))
     return Named(EventKind::Await, {});
   const bool started = form.CellSize > 0;
   const bool playing = started && form.Image1->Enabled();

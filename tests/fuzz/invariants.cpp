@@ -10,10 +10,10 @@
 namespace fuzz {
 
 Observation Observe(const TForm1& form, const toolkit::HeadlessAudio& audio) {
-  return {.board = form.Game.Board(),
-          .undoBoard = form.Game.Undoable().board,
-          .side = form.Game.SideToMove(),
-          .undoSide = form.Game.Undoable().side,
+  return {.board = form.Session().Game().Board(),
+          .undoBoard = form.Session().Game().Undoable().board,
+          .side = form.Session().Game().SideToMove(),
+          .undoSide = form.Session().Game().Undoable().side,
           .cues = audio.Requests().size(),
           .playing = form.CellSize > 0 && form.Image1->Enabled(),
           .passOffered = form.Button3->Visible() && form.Button3->Enabled(),

@@ -39,15 +39,17 @@ std::optional<Broken> WrongPixel(const TForm1& form, int x, int y, const char* w
   return Broken{"picture", std::string(where) + " of square " + SquareText(x, y) + " at pixel " +
                                SquareText(px, py) + " shows " +
                                Hex(form.Image1->Picture().Pixel(px, py)) + ", not " +
-                               Hex(expected) + "; Board:" + BoardText(form.Game.Board())};
+                               Hex(expected) +
+                               "; Board:" + BoardText(form.Session().Game().Board())};
 }
 
 std::optional<Broken> CheckSquare(const TForm1& form, int x, int y, bool marksShown) {
   const toolkit::Bitmap& picture = form.Image1->Picture();
   const int cell = form.CellSize, left = form.CellLeft(x), top = form.CellTop(y);
   const toolkit::TPoint centre = form.CellCentre(x, y);
-  const bool marked = marksShown && form.Game.MoveMap()(x, y);
-  const toolkit::TColor middle = marked ? toolkit::clLime : DiscColour(form.Game.Board()(x, y));
+  const bool marked = marksShown && form.Session().Game().MoveMap()(x, y);
+  const toolkit::TColor middle =
+      marked ? toolkit::clLime : DiscColour(form.Session().Game().Board()(x, y));
   const int mx = centre.X, my = centre.Y;
   if (!Shows(picture, mx, my, middle)) return WrongPixel(form, x, y, "the middle", mx, my, middle);
   const int corner = cell / 40 + 3;
@@ -60,21 +62,23 @@ std::optional<Broken> CheckSquare(const TForm1& form, int x, int y, bool marksSh
 std::optional<Broken> CheckMoveMap(const TForm1& form, const std::vector<Square>& moves) {
   MoveGrid expected;
   for (const Square& s : moves) expected(s.x, s.y) = true;
-  if (form.Game.MoveMap() == expected) return std::nullopt;
-  return Broken{"move map",
-                "MoveMap:" + MoveText(form.Game.MoveMap()) + "\ndiffers from the moves of " +
-                    std::to_string(form.Game.SideToMove()) + " on" + BoardText(form.Game.Board())};
+  if (form.Session().Game().MoveMap() == expected) return std::nullopt;
+  return Broken{"move map", "MoveMap:" + MoveText(form.Session().Game().MoveMap()) +
+                                "\ndiffers from the moves of " +
+                                std::to_string(form.Session().Game().SideToMove()) + " on" +
+                                BoardText(form.Session().Game().Board())};
 }
 
 std::optional<Broken> CheckGameOn(const TForm1& form) {
-  const std::vector<Square> moves = Moves(form.Game.Board(), form.Game.SideToMove());
+  const std::vector<Square> moves =
+      Moves(form.Session().Game().Board(), form.Session().Game().SideToMove());
   if (auto broken = CheckMoveMap(form, moves)) return broken;
   const bool offered = form.Button3->Visible() && form.Button3->Enabled();
   if (offered != moves.empty() || form.Button3->Visible() != form.Button3->Enabled()) {
     return Broken{"pass offer", "Pass is " + std::string(form.Button3->Visible() ? "" : "not ") +
                                     "visible and " + (form.Button3->Enabled() ? "" : "not ") +
                                     "enabled with " + std::to_string(moves.size()) +
-                                    " legal moves on" + BoardText(form.Game.Board())};
+                                    " legal moves on" + BoardText(form.Session().Game().Board())};
   }
   if (!form.Button5->Visible() || !form.Button5->Enabled())
     return Broken{"hint offer", "Hint cannot be pressed during a game"};
@@ -82,9 +86,9 @@ std::optional<Broken> CheckGameOn(const TForm1& form) {
 }
 
 std::optional<Broken> CheckGameOver(const TForm1& form) {
-  if (!IsFinished(form.Game.Board()))
-    return Broken{"game over",
-                  "the game ended on a board with moves left:" + BoardText(form.Game.Board())};
+  if (!IsFinished(form.Session().Game().Board()))
+    return Broken{"game over", "the game ended on a board with moves left:" +
+                                   BoardText(form.Session().Game().Board())};
   if (form.Button3->Enabled() || form.Button5->Enabled() || form.Button6->Enabled())
     return Broken{"game over", "Pass, Hint or Undo is still enabled after the game"};
   return std::nullopt;
@@ -94,8 +98,8 @@ std::optional<Broken> CheckGameOver(const TForm1& form) {
 
 std::optional<Broken> CheckCounts(const TForm1& form) {
   if (!Started(form)) return std::nullopt;
-  const std::string black = std::to_string(Count(form.Game.Board(), cvBlack));
-  const std::string white = std::to_string(Count(form.Game.Board(), cvWhite));
+  const std::string black = std::to_string(Count(form.Session().Game().Board(), cvBlack));
+  const std::string white = std::to_string(Count(form.Session().Game().Board(), cvWhite));
   if (form.Panel2->Caption() == black && form.Panel3->Caption() == white) return std::nullopt;
   return Broken{"counts", "the captions read " + form.Panel2->Caption() + " and " +
                               form.Panel3->Caption() + ", Board holds " + black + " and " + white};
@@ -108,8 +112,9 @@ std::optional<Broken> CheckPlayState(const TForm1& form) {
 
 std::optional<Broken> CheckComputerTurn(const TForm1& form) {
   if (form.Closed()) return std::nullopt;
-  const bool itsTurn = Playing(form) && form.ComputerPlays(form.Game.SideToMove());
-  if (form.ComputerThinking() == itsTurn) return std::nullopt;
+  const bool itsTurn =
+      Playing(form) && form.Session().ComputerPlays(form.Session().Game().SideToMove());
+  if (form.Session().ComputerThinking() == itsTurn) return std::nullopt;
   return Broken{"computer turn", itsTurn ? "the computer is to move and does not search"
                                          : "the computer searches out of its turn"};
 }
