@@ -349,10 +349,11 @@ void ScriptRunner::Open(const GameRecord& record) {
 }
 
 // Plays the computer's answers until it is a person's turn or the game is over, and lets an
-// analysis of the game run to its end; false when no answer comes in a time no search takes.
+// analysis of the game and the coach's passes run to their end; false when no answer comes in a
+// time no search takes.
 bool ScriptRunner::FinishComputerTurn() {
   constexpr std::chrono::seconds kPatience{120};
-  while (form_->Session().ComputerThinking() || form_->Session().Analysing()) {
+  while (form_->Session().ComputerThinking() || form_->Session().Analysing() || form_->Coaching()) {
     if (backend_.RunPosted(*form_, kPatience) == 0) return false;
   }
   return true;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/board.h"
+#include "game/coach.h"
 #include "game/opponent.h"
 #include "game/record.h"
 #include "game/session.h"
@@ -206,6 +207,17 @@ class TForm1 : public toolkit::TForm {
   // The text on the message line, or nothing while it is hidden.
   std::optional<std::string> Message() const;
 
+  // Teaching (ui/teaching.cpp): the help over the board, the score graph, the coach's scores of
+  // the legal moves and the review line at the foot of the window, each followed after every
+  // event; all off until asked for.
+  void ShowHelp();
+  void HideHelp();
+  void SwitchScoreGraph(bool on);
+  void SwitchCoach(bool on);
+  void SayScores();
+  void FollowForTeaching();
+  bool Coaching() const { return Coach_->Busy(); }
+
   // Game-over screen (ui/game_over.cpp).
   void Action4Execute();
   void DrawResultText(toolkit::TCanvas& canvas, toolkit::TColor colour);
@@ -241,8 +253,29 @@ class TForm1 : public toolkit::TForm {
   void ForgetSpeechAndLooks();
   void PaintContrastCell(int x, int y, DrawKind kind);
   bool CursorOnBoard() const;
+  void PaintTeaching();
+  void RepaintBoardAsShown();
+  bool TeachingTakesClick();
+  toolkit::TRect GraphArea() const;
+  void FollowReviewLine();
+  void FollowCoach();
+  enum class FootLine { Message, BelowDiscs };
+  void ShowFootLine(const std::string& text, FootLine line);
+
+  // What the window shows of the analysis beside the specified game, as the player asked.
+  struct Teaching {
+    bool helpShown = false;
+    bool graphShown = false;
+    bool coachOn = false;
+    std::optional<game::GamePosition> coached;  // the position the coach's advice is for
+    game::Advice advice;
+    std::optional<std::size_t> spokenPly;  // the reviewed ply last said
+    bool reviewLineShown = false;
+  };
 
   game::Session session_;
+  Teaching Teaching_;
+  std::unique_ptr<game::Coach> Coach_;
   std::unique_ptr<GameStore> Store;  // where games are kept, when they are
   bool StoreFailed = false;          // its failure has been told once
   std::string GameDate;              // when the game on began, as records write it

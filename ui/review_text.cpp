@@ -117,3 +117,47 @@ std::string ReviewSpeechText(SpeechLanguage language, const std::optional<game::
   const std::string judged = Joined({played, phrases.best}, InEnglish(language) ? "; " : "、");
   return Joined({phrases.head, judged, phrases.opening}, stop);
 }
+
+namespace {
+
+std::string SignedScore(SpeechLanguage language, int score) {
+  const std::string number = std::to_string(score < 0 ? -score : score);
+  if (score == 0) return InEnglish(language) ? "even" : "ひきわけ";
+  if (InEnglish(language)) return (score > 0 ? "plus " : "minus ") + number;
+  return (score > 0 ? "プラス " : "マイナス ") + number;
+}
+
+}  // namespace
+
+std::string ScoresText(SpeechLanguage language, std::span<const game::CoachedMove> moves) {
+  if (moves.empty()) {
+    return InEnglish(language) ? "The scores are being worked out" : "けいさん ちゅう";
+  }
+  std::vector<std::string> parts;
+  for (const game::CoachedMove& move : moves) {
+    const std::string where =
+        move.move.square ? SquareName(*move.move.square) : (InEnglish(language) ? "pass" : "パス");
+    const std::string estimated =
+        move.exact ? "" : (InEnglish(language) ? " estimated" : " すいてい");
+    parts.push_back(where + " " + SignedScore(language, move.score) + estimated);
+  }
+  return Joined(parts, InEnglish(language) ? ", " : "、");
+}
+
+std::string ExpectedResultText(SpeechLanguage language, std::size_t ply,
+                               const std::optional<game::CurvePoint>& point) {
+  const std::string number = std::to_string(ply);
+  const std::string head = InEnglish(language) ? "After move " + number : number + "てめの あと";
+  if (!point) return head + (InEnglish(language) ? ", not analysed yet" : "、みぶんせき");
+  const int margin = point->blackMargin;
+  const std::string discs = std::to_string(margin < 0 ? -margin : margin);
+  std::string result;
+  if (InEnglish(language)) {
+    result =
+        margin == 0 ? ", even" : (margin > 0 ? ", Black ahead by " : ", White ahead by ") + discs;
+    return head + result + (point->exact ? ", exact" : ", estimated");
+  }
+  result =
+      margin == 0 ? "、ひきわけ" : (margin > 0 ? "、くろが " : "、しろが ") + discs + "まい リード";
+  return head + result + (point->exact ? "、かくてい" : "、すいてい");
+}

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "game/coach.h"
 #include "game/review_facts.h"
 #include "ui/speech_text.h"
 
@@ -18,3 +21,10 @@ std::string ReviewLineText(SpeechLanguage language, const std::optional<game::Re
 // The same, spoken: "Move 23 of 62. Black f2, lost 18; best h5".
 std::string ReviewSpeechText(SpeechLanguage language, const std::optional<game::ReviewedMove>& move,
                              std::string_view opening);
+
+// The coach's scores of the legal moves, best first: "f5 plus 4, d6 plus 2 estimated"; what is
+// said while they are still being worked out.
+std::string ScoresText(SpeechLanguage language, std::span<const game::CoachedMove> moves);
+// The graph at the position looked at: "After move 23, Black ahead by 6, exact".
+std::string ExpectedResultText(SpeechLanguage language, std::size_t ply,
+                               const std::optional<game::CurvePoint>& point);
