@@ -217,6 +217,18 @@ class TForm1 : public toolkit::TForm {
   void SayScores();
   void FollowForTeaching();
   bool Coaching() const { return Coach_->Busy(); }
+  // What the window shows of the analysis beside the specified game, as the player asked.
+  struct Teaching {
+    bool helpShown = false;
+    bool graphShown = false;
+    bool coachOn = false;
+    std::optional<game::GamePosition> coached;  // the position the coach's advice is for
+    game::Advice advice;
+    std::optional<std::size_t> spokenPly;   // the reviewed ply last said
+    std::optional<std::string> reviewLine;  // on show at the foot of the window
+  };
+
+  const Teaching& TeachingShown() const { return Teaching_; }
 
   // Game-over screen (ui/game_over.cpp).
   void Action4Execute();
@@ -261,17 +273,6 @@ class TForm1 : public toolkit::TForm {
   void FollowCoach();
   enum class FootLine { Message, BelowDiscs };
   void ShowFootLine(const std::string& text, FootLine line);
-
-  // What the window shows of the analysis beside the specified game, as the player asked.
-  struct Teaching {
-    bool helpShown = false;
-    bool graphShown = false;
-    bool coachOn = false;
-    std::optional<game::GamePosition> coached;  // the position the coach's advice is for
-    game::Advice advice;
-    std::optional<std::size_t> spokenPly;  // the reviewed ply last said
-    bool reviewLineShown = false;
-  };
 
   game::Session session_;
   Teaching Teaching_;

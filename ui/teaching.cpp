@@ -148,14 +148,17 @@ void TForm1::FollowForTeaching() {
 void TForm1::FollowReviewLine() {
   const std::optional<std::size_t> ply = session_.Game().Reviewed();
   if (!ply) {
-    if (Teaching_.reviewLineShown && !MessageShown) HideMessage();
-    Teaching_.reviewLineShown = false;
+    if (Teaching_.reviewLine && !MessageShown) HideMessage();
+    Teaching_.reviewLine.reset();
     Teaching_.spokenPly.reset();
     return;
   }
   const std::optional<game::ReviewedMove> move = game::ReviewedMoveAt(session_.Game(), *ply);
-  if (!MessageShown) ShowFootLine(ReviewLineText(SpokenLanguage(), move, ""), FootLine::BelowDiscs);
-  Teaching_.reviewLineShown = !MessageShown;
+  Teaching_.reviewLine.reset();
+  if (!MessageShown) {
+    Teaching_.reviewLine = ReviewLineText(SpokenLanguage(), move, "");
+    ShowFootLine(*Teaching_.reviewLine, FootLine::BelowDiscs);
+  }
   if (SpeechOn && Teaching_.spokenPly != ply) {
     Say(ReviewSpeechText(SpokenLanguage(), move, ""), true);
   }
