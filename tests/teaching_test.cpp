@@ -137,3 +137,32 @@ TEST_F(Teaching, CoachScoresEveryLegalMove) {
   Run("key K\n");
   for (const Square& square : legal) EXPECT_EQ(CentreOf(square), clBoardGreen) << square.x;
 }
+
+// In review C, V and L describe the position looked at, not the game as it stands.
+TEST_F(Teaching, CountsMovesAndLastMoveAreThoseOfTheReviewedPosition) {
+  Run("click Button2\nspeech on\n");
+  PlayFirstMoves(3);
+  Run("key Home\nkey PageDown\n");
+  Said();
+  const game::Game& game = Form().Session().Game();
+  const PlayedMove first = game.Moves()[0];
+  Run("key C\nkey L\nkey V\n");
+  const std::vector<std::string> said = Said();
+  ASSERT_EQ(said.size(), 3u);
+  EXPECT_EQ(said[0], "Black 4, White 1, White to move");
+  const std::string square{char('a' + first.square->x - 1), char('0' + first.square->y)};
+  EXPECT_NE(said[1].find(square), std::string::npos) << said[1];
+  const game::GamePosition shown = game.PositionAfter(1);
+  const std::vector<Square> legal = fuzz::Moves(shown.board, shown.side);
+  EXPECT_EQ(std::ranges::count(said[2], ','), std::ssize(legal) - 1) << said[2];
+}
+
+// A record pasted is told in a word, not move by move.
+TEST_F(Teaching, APastedRecordIsSummed) {
+  Run("click Button2\nspeech on\n");
+  Said();
+  Run("paste f5d6c3d3c4\n");
+  Form().Present();
+  EXPECT_EQ(Said(),
+            (std::vector<std::string>{"Game opened: 5 moves, Black 6, White 3", "White to move"}));
+}
