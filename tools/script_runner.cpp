@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/replay.h"
+#include "game/review_facts.h"
 #include "toolkit/sound.h"
 #include "toolkit/whole_file.h"
 #include "view/palette.h"
@@ -349,10 +350,11 @@ void ScriptRunner::Open(const GameRecord& record) {
 }
 
 // Plays the computer's answers until it is a person's turn or the game is over, and lets an
-// analysis of the game run to its end; false when no answer comes in a time no search takes.
+// analysis of the game and the coach's passes run to their end; false when no answer comes in a
+// time no search takes.
 bool ScriptRunner::FinishComputerTurn() {
   constexpr std::chrono::seconds kPatience{120};
-  while (form_->Session().ComputerThinking() || form_->Session().Analysing()) {
+  while (form_->Session().ComputerThinking() || form_->Session().Analysing() || form_->Coaching()) {
     if (backend_.RunPosted(*form_, kPatience) == 0) return false;
   }
   return true;
@@ -371,7 +373,8 @@ nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio
           {"opponent", OpponentJson(form)},
           {"record", RecordJson(form)},
           {"message", MessageJson(form)},
-          {"review", ReviewJson(form)}};
+          {"review", ReviewJson(form)},
+          {"teaching", TeachingJson(form)}};
 }
 
 nlohmann::json RecordJson(const TForm1& form) {
@@ -399,6 +402,29 @@ nlohmann::json ReviewJson(const TForm1& form) {
   const auto reviewed = form.Session().Game().Reviewed();
   return {{"ply", reviewed ? nlohmann::json(*reviewed) : nlohmann::json(nullptr)},
           {"moves", moves}};
+}
+
+// The review line, the score curve (Black's expected margin after each move), the help, the
+// graph and the coach as the window shows them: the coach's scores of the legal moves, best
+// first, and its line of best play.
+nlohmann::json TeachingJson(const TForm1& form) {
+  const TForm1::Teaching& shown = form.TeachingShown();
+  nlohmann::json curve = nlohmann::json::array();
+  for (const auto& point : game::ScoreCurve(form.Session().Game())) {
+    curve.push_back(point ? nlohmann::json{{"margin", point->blackMargin}, {"exact", point->exact}}
+                          : nlohmann::json(nullptr));
+  }
+  nlohmann::json scores = nlohmann::json::array();
+  for (const game::CoachedMove& move : shown.advice.moves) {
+    scores.push_back({{"move", MoveName(move.move)}, {"score", move.score}, {"exact", move.exact}});
+  }
+  nlohmann::json line = nlohmann::json::array();
+  for (const PlayedMove& move : shown.advice.line) line.push_back(MoveName(move));
+  return {{"reviewLine", shown.reviewLine ? nlohmann::json(*shown.reviewLine) : nlohmann::json()},
+          {"curve", curve},
+          {"help", shown.helpShown},
+          {"graph", shown.graphShown},
+          {"coach", {{"on", shown.coachOn}, {"scores", scores}, {"bestLine", line}}}};
 }
 
 nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio,

@@ -61,6 +61,7 @@ void TForm1::PaintWholeBoard() {
     view::DrawReviewMarks(Image1->Canvas(), Geometry(), MarksAt(*ply));
   }
   if (session_.HintShown()) PaintHintMarks(session_.Game().MoveMap(), dkHint);
+  PaintTeaching();
 }
 
 void TForm1::PaintHintMarks(const MoveGrid& moves, DrawKind kind) {
@@ -78,6 +79,7 @@ void TForm1::Image1MouseMove(int x, int y) {
 // A move attempt on the square the click lands on, wherever the pointer last moved; a refused
 // one changes nothing at all. While the computer is thinking the board is its own.
 void TForm1::Image1Click(int x, int y) {
+  if (TeachingTakesClick(x, y)) return;
   if (session_.ComputerThinking()) return;
   const auto square = SquareAt(x, y, Image1->Width(), Image1->Height(), cellSize_);
   if (!square) return;

@@ -122,7 +122,10 @@ ComputerPlayer::Poster PosterOf(Backend& backend) {
 
 }  // namespace
 
-TForm1::TForm1(Backend& backend) : TForm(backend, "Form1"), session_(PosterOf(backend)) {
+TForm1::TForm1(Backend& backend)
+    : TForm(backend, "Form1"),
+      session_(PosterOf(backend)),
+      coach_(std::make_unique<game::Coach>(PosterOf(backend))) {
   CreateControls();
   FormCreate();
 }
@@ -131,6 +134,8 @@ TForm1::TForm1(Backend& backend) : TForm(backend, "Form1"), session_(PosterOf(ba
 // takes its description again, the game and the cursor are forgotten, and start-up runs anew.
 void TForm1::Reset() {
   session_.StopWork();
+  coach_->Cancel();
+  teaching_ = {};
   ResetState();
   DescribeControls();
   DescribeBoardCursor();
@@ -177,6 +182,7 @@ void TForm1::CreateControls() {
   OnSettled = [this] {
     MarkLastMove();
     FollowForSpeech();
+    FollowForTeaching();
   };
   CreateBoardCursor();
   CreateMessageLine();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/board.h"
+#include "game/coach.h"
 #include "game/opponent.h"
 #include "game/record.h"
 #include "game/session.h"
@@ -203,6 +204,29 @@ class TForm1 : public toolkit::TForm {
   // The text on the message line, or nothing while it is hidden.
   std::optional<std::string> Message() const;
 
+  // Teaching (ui/teaching.cpp): the help over the board, the score graph, the coach's scores of
+  // the legal moves and the review line at the foot of the window, each followed after every
+  // event; all off until asked for.
+  void ShowHelp();
+  void HideHelp();
+  void SwitchScoreGraph(bool on);
+  void SwitchCoach(bool on);
+  void SayScores();
+  void FollowForTeaching();
+  bool Coaching() const { return coach_->Busy(); }
+  // What the window shows of the analysis beside the specified game, as the player asked.
+  struct Teaching {
+    bool helpShown = false;
+    bool graphShown = false;
+    bool coachOn = false;
+    std::optional<game::GamePosition> coached;  // the position the coach's advice is for
+    game::Advice advice;
+    std::optional<std::size_t> spokenPly;   // the reviewed ply last said
+    std::optional<std::string> reviewLine;  // on show at the foot of the window
+  };
+
+  const Teaching& TeachingShown() const { return teaching_; }
+
   // Game-over screen (ui/game_over.cpp).
   void Action4Execute();
   void DrawResultText(toolkit::TCanvas& canvas, toolkit::TColor colour);
@@ -238,6 +262,14 @@ class TForm1 : public toolkit::TForm {
   void ForgetSpeechAndLooks();
   void PaintContrastCell(int x, int y, DrawKind kind);
   bool CursorOnBoard() const;
+  void PaintTeaching();
+  void RepaintBoardAsShown();
+  bool TeachingTakesClick(int x, int y);
+  toolkit::TRect GraphArea() const;
+  void FollowReviewLine();
+  void FollowCoach();
+  enum class FootLine { Message, BelowDiscs };
+  void ShowFootLine(const std::string& text, FootLine line);
 
   game::Session session_;
   std::int32_t mouseX_ = 0;  // the last pointer position over the board image
@@ -258,6 +290,8 @@ class TForm1 : public toolkit::TForm {
   std::optional<Square> markedMove_;  // the square whose disc shows the last move's mark
   std::function<std::unique_ptr<toolkit::SpeechOut>()> openSpeech_;
   bool speechOn_ = false;
+  Teaching teaching_;
+  std::unique_ptr<game::Coach> coach_;
   std::unique_ptr<GameStore> Store;  // where games are kept, when they are
   bool StoreFailed = false;          // its failure has been told once
   std::string GameDate;              // when the game on began, as records write it

@@ -57,6 +57,10 @@ bool ReviewKeyDown(TForm1& form, KeyCommand command, const TKey& key) {
 // and Space belong to the focused control, and Return is Start on the settings panel. A key held
 // down repeats only the cursor's moves and the review's steps.
 bool TForm1::FormKeyDown(const TKey& key) {
+  if (teaching_.helpShown) {  // any key puts the help away, and does nothing else
+    if (!key.repeat) HideHelp();
+    return true;
+  }
   const KeyRow* binding = BindingOf(key);
   if (!binding || binding->command == KeyCommand::MoveFocus) return false;
   const bool onBoard = session_.BoardTakesMoves();
@@ -118,6 +122,10 @@ bool TForm1::FormKeyDown(const TKey& key) {
     case KeyCommand::HighContrast:
     case KeyCommand::Coordinates:
     case KeyCommand::LastMoveMark:
+    case KeyCommand::Help:
+    case KeyCommand::ScoreGraph:
+    case KeyCommand::Coach:
+    case KeyCommand::SayScores:
       break;
   }
   return false;
@@ -146,6 +154,18 @@ bool TForm1::HeardAnyTime(KeyCommand command) {
       return true;
     case KeyCommand::LastMoveMark:
       SwitchLastMoveMark(!look_.lastMove);
+      return true;
+    case KeyCommand::Help:
+      ShowHelp();
+      return true;
+    case KeyCommand::ScoreGraph:
+      SwitchScoreGraph(!teaching_.graphShown);
+      return true;
+    case KeyCommand::Coach:
+      SwitchCoach(!teaching_.coachOn);
+      return true;
+    case KeyCommand::SayScores:
+      SayScores();
       return true;
     default:
       return false;

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::chrono::seconds kMessageTime{4};
+constexpr int kLowestBand = 16;  // a line that still reads
 constexpr toolkit::TColor kMessageColour = toolkit::clBlack;
 constexpr toolkit::TColor kMessageTextColour = clWhiteDisc;
 
@@ -36,16 +37,26 @@ void TForm1::DescribeMessageLine() {
   MessageLine->SetBounds(0, 0, 0, 0);
 }
 
-// The text replaces any message on show, and goes after a few seconds unless a newer one has
-// come meanwhile.
-void TForm1::ShowMessage(const std::string& text) {
-  const int height = BandHeight(ClientHeight());
+// The band across the foot of the window, on top of everything, with the text; as high as a
+// message's band, or lower where that keeps it off the board's last row of discs.
+void TForm1::ShowFootLine(const std::string& text, FootLine line) {
+  int height = BandHeight(ClientHeight());
+  if (line == FootLine::BelowDiscs) {
+    const int discsEnd = Image1->Top() + BoardMargin + BoardSize * cellSize_ - cellSize_ / 10 + 1;
+    height = std::clamp(ClientHeight() - discsEnd, kLowestBand, height);
+  }
   MessageLine->SetBounds(0, ClientHeight() - height, ClientWidth(), height);
   MessageLine->Font.SetHeight(height * 2 / 3);
   MessageLine->SetCaption(text);
-  MessageShown = text;
   MessageLine->BringToFront();
   MessageLine->Show();
+}
+
+// The text replaces any message on show, and goes after a few seconds unless a newer one has
+// come meanwhile.
+void TForm1::ShowMessage(const std::string& text) {
+  ShowFootLine(text, FootLine::Message);
+  MessageShown = text;
   const unsigned shown = ++MessageCount;
   GetBackend().Post(
       [this, shown] {

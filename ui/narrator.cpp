@@ -39,7 +39,14 @@ void Narrator::FollowGame(const NarratedState& now, std::vector<Narration>& said
     kept = std::size_t(nowAt - now.moves.begin());
   }
   const bool takenBack = !begun && kept < last.moves.size();
-  if (begun) said.push_back({NewGameText(language)});
+  const bool takenUp = begun && !now.moves.empty();  // a record opened or pasted
+  if (takenUp) {
+    said.push_back(
+        {GameOpenedText(language, int(now.moves.size()), now.counts.black, now.counts.white)});
+    kept = now.moves.size();
+  } else if (begun) {
+    said.push_back({NewGameText(language)});
+  }
   if (takenBack) said.push_back({TakenBackText(language)});
   for (std::size_t ply = kept; ply < now.moves.size(); ++ply) {
     const Disc side = ReplayMoves(now.start, now.moves, ply).SideToMove();

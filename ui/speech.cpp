@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/replay.h"
+#include "game/review_facts.h"
 #include "game/rules.h"
 #include "ui/form1.h"
 #include "ui/key_list.h"
@@ -120,21 +120,23 @@ void TForm1::FollowForSpeech() {
   for (const Narration& narration : said) Say(narration.text, narration.interrupts);
 }
 
+// The counts, the legal moves and the last move are those of the position shown: in review, the
+// position looked at, where play may go on.
 void TForm1::SayCounts(bool interrupts) {
-  const game::Game& game = session_.Game();
-  const DiscCounts counts = game.Counts();
-  const bool goesOn = session_.Begun() && !game.IsOver();
+  const game::GamePosition shown = session_.Shown();
+  const DiscCounts counts = CountDiscs(shown.board);
+  const bool goesOn = session_.Begun() && (session_.Reviewing() || !session_.Game().IsOver());
   Say(CountsText(SpokenLanguage(), counts.black, counts.white,
-                 goesOn ? std::optional(game.SideToMove()) : std::nullopt),
+                 goesOn ? std::optional(shown.side) : std::nullopt),
       interrupts);
 }
 
 void TForm1::SayLegalMoves() {
   std::vector<Square> moves;
-  const game::Game& game = session_.Game();
-  if (session_.Begun() && !game.IsOver()) {
-    ForEachSquare([&game, &moves](int x, int y) {
-      if (game.MoveMap()(x, y)) moves.push_back({x, y});
+  const game::GamePosition shown = session_.Shown();
+  if (session_.Begun() && (session_.Reviewing() || !session_.Game().IsOver())) {
+    ForEachSquare([&shown, &moves](int x, int y) {
+      if (IsPlayable(shown.board, x, y, shown.side)) moves.push_back({x, y});
     });
   }
   Say(LegalMovesText(SpokenLanguage(), moves), true);
@@ -143,9 +145,9 @@ void TForm1::SayLegalMoves() {
 void TForm1::SayLastMove() {
   std::optional<LastMove> last;
   const std::vector<PlayedMove>& moves = session_.Game().Moves();
-  if (!moves.empty()) {
-    const Disc side = ReplayMoves(session_.Game().Start(), moves, moves.size() - 1).SideToMove();
-    last = LastMove{side, moves.back()};
+  const std::size_t plies = session_.Game().Reviewed().value_or(moves.size());
+  if (plies > 0) {
+    last = LastMove{game::MoverOf(session_.Game().Start(), plies - 1), moves[plies - 1]};
   }
   Say(LastMoveText(SpokenLanguage(), last), true);
 }

@@ -106,6 +106,14 @@ std::string NewGameText(SpeechLanguage language) {
   return InEnglish(language) ? "New game" : "あたらしい ゲーム";
 }
 
+std::string GameOpenedText(SpeechLanguage language, int moves, int black, int white) {
+  const std::string counts = ColourName(language, cvBlack) + " " + std::to_string(black) +
+                             std::string(kListSeparator.In(language)) +
+                             ColourName(language, cvWhite) + " " + std::to_string(white);
+  if (InEnglish(language)) return "Game opened: " + std::to_string(moves) + " moves, " + counts;
+  return "きろくを ひらきました、" + std::to_string(moves) + "て、" + counts;
+}
+
 std::string TakenBackText(SpeechLanguage language) {
   return InEnglish(language) ? "Move taken back" : "とりけし";
 }

@@ -33,6 +33,9 @@ std::string CursorText(SpeechLanguage language, Square square, Disc cell, bool p
 
 // A game begun with Start, and moves taken back with Undo.
 std::string NewGameText(SpeechLanguage language);
+// A game taken up from a record, in a word instead of move by move: "Game opened: 31 moves,
+// Black 20, White 24"; whose turn it is follows as after any change.
+std::string GameOpenedText(SpeechLanguage language, int moves, int black, int white);
 std::string TakenBackText(SpeechLanguage language);
 // A move as it happens, with the number of discs it turned: "Black d3, turns 2".
 std::string MoveText(SpeechLanguage language, Disc side, Square square, int turned);
