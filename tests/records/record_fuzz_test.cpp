@@ -101,7 +101,7 @@ TEST(RecordFuzz, EveryTextIsReadAsAGameOrRefusedWithAShortMessage) {
     ++read;
     const Result<GameRecord> again = ReadGgf(GgfText(*record));
     ASSERT_TRUE(again) << again.Error() << "\n" << text;
-    ASSERT_EQ(*again, *record) << text;
+    ASSERT_EQ(*again, *record) << text << "\n" << GgfText(*record) << "\n" << GgfText(*again);
   }
   EXPECT_GT(read, TextsToRun() / 10);
   EXPECT_GT(refused, TextsToRun() / 10);
