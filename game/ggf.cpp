@@ -134,7 +134,12 @@ Result<GameRecord> ReadGgf(std::string_view text) {
   Result<GameRecord> record = ReadTurns(std::move(*header), properties);
   if (!record) return record;
   DropWhatKandrixWrites(*record);
-  if (WrittenByKandrix(record->source)) (*record).source = {};
+  if (WrittenByKandrix(record->source)) {
+    (*record).source = {};
+  } else {
+    (*record).source.blackName = record->blackName;
+    (*record).source.whiteName = record->whiteName;
+  }
   (*record).laterGames = scanner.GamesAfter();
   return record;
 }

@@ -99,9 +99,9 @@ std::string GgfText(const GameRecord& record) {
     moves += KeptAfter(record, turn + 1, sourceTurns);
   }
   std::string text = "(;GM[Othello]" + PropertyText("PC", Place(record)) +
-                     PropertyText("DT", record.date) + PropertyText("PB", record.blackName) +
-                     PropertyText("PW", record.whiteName) + KeptAfter(record, 0, sourceTurns) +
-                     PropertyText("RE", ResultText(record));
+                     (record.date.empty() ? "" : PropertyText("DT", record.date)) +
+                     PropertyText("PB", record.blackName) + PropertyText("PW", record.whiteName) +
+                     KeptAfter(record, 0, sourceTurns) + PropertyText("RE", ResultText(record));
   if (!KeepsType(record.source)) text += "TY[8]";
   return text + PropertyText("BO", BoardValue(record.start)) + moves + ";)";
 }

@@ -21,7 +21,9 @@ struct KeptProperty {
 // What a GGF record read from another program said besides the moves, so that a game played on
 // from it keeps its tags. Empty for a record Kandrix wrote itself.
 struct RecordSource {
-  std::string place;                     // PC
+  std::string place;      // PC
+  std::string blackName;  // PB and PW
+  std::string whiteName;
   std::string result;                    // RE as written, for the source's own turns
   std::vector<KeptProperty> properties;  // in the order read
   std::vector<std::string> moveNotes;    // each turn's evaluation and time as written, "/-1.50/3.2"

@@ -34,6 +34,7 @@ void TForm1::Action1Execute() {
   const Disc firstMover = Disc(RadioGroup1->ItemIndex);
   if (Store) Store->BeginNewGame();
   GameDate.clear();
+  GameSource = {};
   SetCanvasColours(*Image1, clBoardGreen, clBoardGreen);
   Image1->Canvas().FillRect({0, 0, Image1->Width(), Image1->Height()});
   Game.Begin({.board = StartingBoard(Disc(RadioGroup2->ItemIndex), RadioGroup3->ItemIndex),

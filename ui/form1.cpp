@@ -209,4 +209,5 @@ void TForm1::ForgetGame() {
   CursorShown = false;
   CostlyMoveTurn = 0;
   GameDate.clear();
+  GameSource = {};
 }

@@ -251,6 +251,7 @@ class TForm1 : public toolkit::TForm {
   std::unique_ptr<GameStore> Store;  // where games are kept, when they are
   bool StoreFailed = false;          // its failure has been told once
   std::string GameDate;              // when the game on began, as records write it
+  RecordSource GameSource;           // the tags of the record it was played on from
   unsigned MessageCount = 0;         // counts messages, so that an old one's end spares a new one
   Narrator Narrator_;
   std::unique_ptr<toolkit::SpeechOut> SpeechOutput;

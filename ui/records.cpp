@@ -18,6 +18,7 @@ std::optional<GameRecord> TForm1::CurrentRecord() const {
   record.moves = Game.Moves();
   record.analysis = Game.Analysis();
   while (!record.analysis.empty() && !record.analysis.back()) record.analysis.pop_back();
+  record.source = GameSource;
   NamePlayers(record, ChosenOpponent);
   record.date = GameDate;
   return record;
@@ -47,6 +48,7 @@ void TForm1::TakeUpGame(const GameRecord& record, const std::optional<OpponentCh
   HideMessage();
   ReplayTurns(record);
   GameDate = record.date;
+  GameSource = record.source;
   if (Store && keptIn) Store->ContinueIn(*keptIn);
   RepaintBoard();
   Action2Execute();
@@ -92,8 +94,11 @@ void TForm1::CopyGame() {
 // played on against the opponent on the settings.
 void TForm1::PlayOnFrom(const GameRecord& record) {
   const OpponentChoice named = OpponentOf(record);
-  if (named.opponent == OpponentKind::Person) return TakeUpGame(record, std::nullopt);
-  TakeUpGame(record, named);
+  TakeUpGame(record, named.opponent == OpponentKind::Person ? std::nullopt : std::optional(named));
+  if (record.laterGames > 0) {
+    ShowMessage("The record holds " + std::to_string(record.laterGames + 1) +
+                " games; this is the first");
+  }
 }
 
 // (TForm1's own Result, the game's outcome, hides the record reader's Result type here.)
