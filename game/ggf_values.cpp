@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/final_margin.h"
 #include "game/record_turns.h"
 #include "game/replay.h"
 #include "game/rules.h"
@@ -90,10 +91,7 @@ Result<StartPosition> ReadBoardValue(std::string_view value, std::string_view wh
 }
 
 std::string ResultValue(const Grid& board, double komi) {
-  const DiscCounts counts = CountDiscs(board);
-  int margin = counts.black - counts.white;
-  margin += margin > 0 ? counts.empty : margin < 0 ? -counts.empty : 0;
-  const double result = margin + komi;
+  const double result = BlackFinalMargin(board) + komi;
   if (result == 0) return "0.000";
   char text[32];
   std::snprintf(text, sizeof text, "%+.3f", result);

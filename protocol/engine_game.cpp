@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "game/engine_position.h"
+#include "game/final_margin.h"
 #include "game/record.h"
 #include "game/rules.h"
 
@@ -57,10 +58,9 @@ PlayedMove EngineGame::Choose(int level) {
 }
 
 int EngineGame::BlackMargin() const {
+  if (Ended()) return BlackFinalMargin(replay_.Board());
   const DiscCounts counts = CountDiscs(replay_.Board());
-  const int margin = counts.black - counts.white;
-  if (!Ended()) return margin;
-  return margin + (margin > 0 ? counts.empty : margin < 0 ? -counts.empty : 0);
+  return counts.black - counts.white;
 }
 
 std::string EngineGame::Picture() const {
