@@ -88,7 +88,11 @@ std::string NboardSession::Set(std::string_view arguments) {
 std::string NboardSession::Move(std::string_view arguments) {
   const std::optional<MoveValue> move = ReadMoveValue(Trimmed(arguments));
   if (!move) return Status("no move " + Quote(arguments));
-  if (auto failure = game_.Play(game_.Now().SideToMove(), move->move)) {
+  // A move of the other side after one that had to pass: the pass is made for it.
+  const Replay& now = game_.Now();
+  const bool passDue = now.PassDue() && !move->move.IsPass();
+  const Disc side = passDue ? Opponent(now.SideToMove()) : now.SideToMove();
+  if (auto failure = game_.Play(side, move->move)) {
     return Status("cannot play " + MoveName(move->move) + ": " + failure->message);
   }
   return "";

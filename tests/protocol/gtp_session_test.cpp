@@ -125,6 +125,9 @@ TEST(NboardSession, ASessionOfTheWindowsCommands) {
            "B[h1]W[h3]B[c1]W[c6]B[b7];)",
        ""},
       {"go", "status the game is over\n"},
+      {"set game (;GM[Othello]" + start + "B[c4]W[c3]B[c2]W[b2]B[e6]W[c1]B[a1]W[a3];)", ""},
+      {"move f6", ""},
+      {"move f6", "status cannot play f6: f6 is not a legal move for Black\n"},
       {"ping 2", "pong 2\n"},
   };
   for (const NboardExchange& exchange : exchanges) {
