@@ -44,11 +44,15 @@ std::size_t SourceTurns(const GameRecord& record) {
 
 bool Continued(const GameRecord& record) { return record.moves != record.source.turns; }
 
+constexpr std::string_view kContinued = "continued in Kandrix";
+
+// The source's place, which says once that Kandrix continued the game.
 std::string Place(const GameRecord& record) {
   const RecordSource& source = record.source;
   if (source == RecordSource{}) return "Kandrix";
-  if (!Continued(record)) return source.place;
-  return source.place.empty() ? "continued in Kandrix" : source.place + ", continued in Kandrix";
+  if (!Continued(record) || source.place.ends_with(kContinued)) return source.place;
+  return source.place.empty() ? std::string(kContinued)
+                              : source.place + ", " + std::string(kContinued);
 }
 
 // The source's properties that stood after the given number of turns, while those are the

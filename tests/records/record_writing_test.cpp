@@ -90,6 +90,11 @@ TEST(RecordWriting, ARecordOfAnotherProgramKeepsItsTagsAndSaysKandrixContinuedIt
   ASSERT_TRUE(again) << again.Error();
   EXPECT_EQ(again->moves, playedOn.moves);
   EXPECT_EQ(again->analysis, playedOn.analysis);
+
+  GameRecord playedOnAgain = *again;  // taken up again from its file, and played on
+  playedOnAgain.moves.push_back(PlayedMove::At(3, 4));
+  EXPECT_NE(GgfText(playedOnAgain).find("PC[GGS/os, continued in Kandrix]DT"), std::string::npos)
+      << GgfText(playedOnAgain);
 }
 
 TEST(RecordWriting, AKomiGameContinuedToItsEndCountsTheKomi) {
