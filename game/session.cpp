@@ -69,6 +69,7 @@ std::optional<GameRecord> Session::Record() const {
   record.moves = game_.Moves();
   record.analysis = game_.Analysis();
   while (!record.analysis.empty() && !record.analysis.back()) record.analysis.pop_back();
+  record.source = source_;
   NamePlayers(record, settings_.opponent);
   return record;
 }
@@ -76,6 +77,7 @@ std::optional<GameRecord> Session::Record() const {
 void Session::Start(const StartSettings& settings) {
   StopWork();
   settings_ = settings;
+  source_ = {};
   costlyMoveTurn_ = 0;
   game_.Begin({.board = StartingBoard(settings.handicapColour, settings.handicapCount),
                .firstMover = settings.firstMover});
@@ -90,6 +92,7 @@ void Session::Start(const StartSettings& settings) {
 
 void Session::TakeUp(const GameRecord& record) {
   computer_->Cancel();
+  source_ = record.source;
   game_.Begin(record.start, record.moves);
   for (std::size_t ply = 0; ply < record.analysis.size(); ++ply) {
     if (record.analysis[ply]) game_.SetAnalysis(ply, *record.analysis[ply]);
@@ -235,6 +238,7 @@ void Session::Forget() {
   StopWork();
   game_ = {};
   settings_ = {};
+  source_ = {};
   gamesBegun_ = 0;
   pass_ = {};
   boardTakesMoves_ = false;

@@ -129,6 +129,7 @@ class Session {
  private:
   game::Game game_;
   StartSettings settings_;
+  RecordSource source_;  // the tags of the record the game was taken up from
   int gamesBegun_ = 0;
   PassButton pass_;
   bool boardTakesMoves_ = false;

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that includes point down: run with -DSOURCE_DIR=<the source tree>.
 #   engine/ includes only engine/, toolkit/ only toolkit/ (nothing of the game);
-#   game/ only game/ and engine/;
+#   game/ only game/ and engine/; protocol/ only protocol/, game/ and engine/;
 #   view/, sound/ and gameover/ each only itself, game/ and toolkit/: never ui/ or each other;
 #   ui/, tools/, tests/ and bench/ anything.
 # Fails with every include that breaks a rule, file by file.
@@ -12,17 +12,19 @@ set(RULES
   "engine|engine"
   "toolkit|toolkit"
   "game|game,engine"
+  "protocol|protocol,game,engine"
   "view|view,game,toolkit"
   "sound|sound,game,toolkit"
   "gameover|gameover,game,toolkit")
 set(MAY_INCLUDE_UI ui tools tests bench)
-set(PROJECT_FOLDERS engine toolkit game view sound gameover ui tools tests bench)
+set(PROJECT_FOLDERS engine toolkit game protocol view sound gameover ui tools tests bench)
 
 set(broken "")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/engine/*.h ${SOURCE_DIR}/engine/*.cpp
   ${SOURCE_DIR}/toolkit/*.h ${SOURCE_DIR}/toolkit/*.cpp
   ${SOURCE_DIR}/game/*.h ${SOURCE_DIR}/game/*.cpp
+  ${SOURCE_DIR}/protocol/*.h ${SOURCE_DIR}/protocol/*.cpp
   ${SOURCE_DIR}/view/*.h ${SOURCE_DIR}/view/*.cpp
   ${SOURCE_DIR}/sound/*.h ${SOURCE_DIR}/sound/*.cpp
   ${SOURCE_DIR}/gameover/*.h ${SOURCE_DIR}/gameover/*.cpp

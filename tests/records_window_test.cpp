@@ -116,6 +116,44 @@ TEST(RecordsWindow, CopyGivesTheMoveListFromTheStandardStartAndGgfFromAHandicap)
   EXPECT_EQ(copied->moves, handicapped.form->Session().Game().Moves());
 }
 
+// Black has no move after these eight: the pass just made must come back with the paste, or
+// Pass would be offered again.
+TEST(RecordsWindow, CopyKeepsAPassJustMadeAndPasteGivesItBack) {
+  GameFixture game;
+  game.backend.SetClipboardText("c4 c3 c2 b2 e6 c1 a1 a3");
+  game.Key("Ctrl+V");
+  ASSERT_TRUE(game.form->Button3->Visible()) << "black must pass";
+  game.Click(game.form->Button3);
+  const std::vector<PlayedMove> played = game.form->Session().Game().Moves();
+  ASSERT_EQ(played.size(), 9u);
+  game.Key("Ctrl+C");
+  GameFixture pasted;
+  pasted.backend.SetClipboardText(game.backend.ClipboardText());
+  pasted.Key("Ctrl+V");
+  EXPECT_EQ(pasted.form->Session().Game().Moves(), played) << game.backend.ClipboardText();
+  EXPECT_EQ(pasted.form->Session().Game().SideToMove(), cvWhite);
+  EXPECT_FALSE(pasted.form->Button3->Visible()) << "no second pass is offered";
+}
+
+TEST(RecordsWindow, AServerGamePlayedOnKeepsItsTagsAndTheFirstOfTwoIsOpenedWithAWord) {
+  GameFixture game;
+  const std::string synchro =
+      "(;GM[Othello]PC[GGS/os]PB[alpha]PW[beta]RB[1988.12]TY[s8]RE[?]B[f5]W[d6];)";
+  game.backend.SetClipboardText("2 " + synchro + synchro);
+  game.Key("Ctrl+V");
+  EXPECT_EQ(game.form->Message(), "The record holds 2 games; this is the first");
+  game.Square(3, 3);  // black's c3
+  const std::string text = GgfText(*game.form->CurrentRecord());
+  EXPECT_TRUE(
+      text.starts_with("(;GM[Othello]PC[GGS/os, continued in Kandrix]PB[alpha]PW[beta]"
+                       "RB[1988.12]TY[s8]RE[?]"))
+      << text;
+  EXPECT_TRUE(text.ends_with("B[f5]W[d6]B[c3];)")) << text;
+  game.Start();
+  EXPECT_TRUE(GgfText(*game.form->CurrentRecord()).starts_with("(;GM[Othello]PC[Kandrix]"))
+      << "a new game is Kandrix's own";
+}
+
 TEST(RecordsWindow, PasteShowsThePositionWithItsMovesReadyToPlayOn) {
   GameFixture game;
   game.backend.SetClipboardText("F5 D6 C3");

@@ -57,8 +57,11 @@ void TForm1::CopyGame() {
 // played on against the opponent on the settings.
 void TForm1::PlayOnFrom(const GameRecord& record) {
   const OpponentChoice named = OpponentOf(record);
-  if (named.opponent == OpponentKind::Person) return TakeUpGame(record, std::nullopt);
-  TakeUpGame(record, named);
+  TakeUpGame(record, named.opponent == OpponentKind::Person ? std::nullopt : std::optional(named));
+  if (record.laterGames > 0) {
+    ShowMessage("The record holds " + std::to_string(record.laterGames + 1) +
+                " games; this is the first");
+  }
 }
 
 // (TForm1's own Result, the game's outcome, hides the record reader's Result type here.)
