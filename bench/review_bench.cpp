@@ -59,7 +59,7 @@ void BM_AnalyseWholeGame(benchmark::State& state) {
   for (auto _ : state) {
     for (const game::PlayedTurn& turn : turns) {
       const engine::Analysis analysis = engine::AnalyseMoves(
-          PositionOf(turn.before.board, turn.before.side), game::GameAnalyst::kLimits, stop);
+          PositionOf(turn.before.board, turn.before.side), game::GameAnalyst::StandardPasses()[0].limits, stop);
       benchmark::DoNotOptimize(game::JudgeMove(analysis, turn.played));
     }
   }
@@ -94,22 +94,30 @@ class HandedTasks {
   std::deque<std::function<void()>> tasks_;
 };
 
-// The window's analysis of a whole game, from the request to the end, on 1 and 2 threads: the
-// time the player waits for it.
+// The window's analysis of a whole game, from the request to the end of its first N passes
+// (the quick one; with the exact one; with the deep one too), on T threads: the time the player
+// waits for the marks, for every exact score, and for the whole analysis.
 void BM_AnalystWholeGame(benchmark::State& state) {
   BenchGame game;
   game.StartGame();
   PlayFirstSquares(game);
   const std::vector<game::PlayedTurn> turns = game::TurnsOf(game.form.Game);
   HandedTasks tasks;
-  game::GameAnalyst analyst(tasks.Poster(), game::GameAnalyst::kLimits, int(state.range(0)));
+  const std::vector<game::AnalysisPass>& passes = game::GameAnalyst::StandardPasses();
+  game::GameAnalyst analyst(tasks.Poster(), {passes.begin(), passes.begin() + state.range(0)},
+                            int(state.range(1)));
   for (auto _ : state) {
     bool finished = false;
     analyst.Analyse(
         turns, [](std::size_t, const MoveAnalysis&) {}, [&finished] { finished = true; });
     tasks.RunUntil(finished);
   }
+  state.counters["moves"] = double(turns.size());
 }
-BENCHMARK(BM_AnalystWholeGame)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalystWholeGame)
+    ->ArgNames({"passes", "threads"})
+    ->ArgsProduct({{1, 2, 3}, {1, 2}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,19 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/costly_moves.h"
 #include "game/engine_position.h"
 #include "game/rules.h"
 #include "ui/form1.h"
 #include "view/review_marks.h"
-
-namespace {
-
-// The side that played the move of the given ply: the first mover, then in turn, passes counted.
-Disc MoverOf(const StartPosition& start, std::size_t ply) {
-  return ply % 2 == 0 ? start.firstMover : Opponent(start.firstMover);
-}
-
-}  // namespace
 
 // While a game has been started, the review keys look at the moves played; the first step back
 // stops the computer's search and lets the board take a move even after the end of the game.
@@ -75,8 +67,9 @@ view::ReviewMarks TForm1::MarksAt(std::size_t ply) const {
   const PlayedMove& played = Game.Moves()[ply - 1];
   view::ReviewMarks marks{.played = played.square, .best = std::nullopt, .loss = 0};
   if (const auto& analysis = Game.Analysis()[ply - 1]) {
-    if (analysis->best != played) marks.best = analysis->best.square;
+    if (analysis->loss > 0) marks.best = analysis->best.square;
     marks.loss = analysis->loss;
+    marks.exact = analysis->exact;
   }
   return marks;
 }
@@ -120,22 +113,8 @@ void TForm1::AnalyseGame() {
 // costliest, white's costliest, black's next, and so on, round again at the end.
 void TForm1::JumpToCostlyMove() {
   if (!Game.IsOver()) return;
-  std::vector<std::size_t> costly[2];
-  for (std::size_t ply = 0; ply < Game.Analysis().size(); ++ply) {
-    const auto& analysis = Game.Analysis()[ply];
-    if (analysis && analysis->loss > 0) costly[MoverOf(Game.Start(), ply)].push_back(ply);
-  }
-  std::vector<std::size_t> order;
-  for (auto& plies : costly) {
-    std::ranges::stable_sort(plies, [this](std::size_t a, std::size_t b) {
-      return Game.Analysis()[a]->loss > Game.Analysis()[b]->loss;
-    });
-  }
-  for (std::size_t i = 0; i < std::max(costly[0].size(), costly[1].size()); ++i) {
-    for (const Disc side : {cvBlack, cvWhite}) {
-      if (i < costly[side].size()) order.push_back(costly[side][i]);
-    }
-  }
+  const std::vector<std::size_t> order =
+      game::CostlyMoveOrder(Game.Analysis(), Game.Start().firstMover);
   if (order.empty()) return;
   ReviewPly(order[CostlyMoveTurn++ % order.size()] + 1);
 }
