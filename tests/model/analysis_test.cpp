@@ -13,6 +13,7 @@
 #include "game/game_analyst.h"
 #include "tests/fuzz/plain_rules.h"
 #include "tests/fuzz/split_mix.h"
+#include "tests/model/task_queue.h"
 
 namespace {
 
@@ -39,36 +40,6 @@ int MarginAfter(const game::Position& before, const PlayedMove& move) {
   const Square s = *move.square;
   return -PerfectMargin(fuzz::Played(before.board, s.x, s.y, before.side), Opponent(before.side));
 }
-
-// Tasks posted by the analyst, run on the test's thread as a window's thread would run them.
-class TaskQueue {
- public:
-  ComputerPlayer::Poster Poster() {
-    return [this](std::function<void()> task, ComputerPlayer::Clock::time_point) {
-      const std::lock_guard lock(mutex_);
-      tasks_.push_back(std::move(task));
-      ready_.notify_one();
-    };
-  }
-  // Runs tasks as they come until done() holds; false when none comes for a long time.
-  bool RunUntil(const std::function<bool()>& done) {
-    while (!done()) {
-      std::unique_lock lock(mutex_);
-      if (!ready_.wait_for(lock, std::chrono::seconds(60), [this] { return !tasks_.empty(); }))
-        return false;
-      const std::function<void()> task = std::move(tasks_.front());
-      tasks_.erase(tasks_.begin());
-      lock.unlock();
-      task();
-    }
-    return true;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::vector<std::function<void()>> tasks_;
-};
 
 // A game that has reached `empties` empty squares by random moves, seeded as its start, then
 // played on at random to its end.
