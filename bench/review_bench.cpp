@@ -6,7 +6,9 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <fstream>
 #include <mutex>
+#include <string>
 
 #include "bench/bench_game.h"
 #include "game/engine_position.h"
@@ -67,6 +69,15 @@ void BM_AnalyseWholeGame(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyseWholeGame)->Unit(benchmark::kMillisecond);
 
+// The process's resident memory now, in MiB, from the kernel's account of it.
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
 // The tasks the analyst hands over, run on the benchmark's thread as the window runs them.
 class HandedTasks {
  public:
@@ -96,16 +107,19 @@ class HandedTasks {
 
 // The window's analysis of a whole game, from the request to the end of its first N passes
 // (the quick one; with the exact one; with the deep one too), on T threads: the time the player
-// waits for the marks, for every exact score, and for the whole analysis.
+// waits for the marks, for every exact score, and for the whole analysis; and the memory that
+// stays taken after it.
 void BM_AnalystWholeGame(benchmark::State& state) {
   BenchGame game;
   game.StartGame();
   PlayFirstSquares(game);
   const std::vector<game::PlayedTurn> turns = game::TurnsOf(game.form.Game);
+  game.form.Button2Click();  // a new game: the window's own analysis of the game stops
   HandedTasks tasks;
   const std::vector<game::AnalysisPass>& passes = game::GameAnalyst::StandardPasses();
   game::GameAnalyst analyst(tasks.Poster(), {passes.begin(), passes.begin() + state.range(0)},
                             int(state.range(1)));
+  const double before = ResidentMiB();
   for (auto _ : state) {
     bool finished = false;
     analyst.Analyse(
@@ -113,6 +127,8 @@ void BM_AnalystWholeGame(benchmark::State& state) {
     tasks.RunUntil(finished);
   }
   state.counters["moves"] = double(turns.size());
+  // What the analyses left resident once they were done.
+  state.counters["kept_MiB"] = ResidentMiB() - before;
 }
 BENCHMARK(BM_AnalystWholeGame)
     ->ArgNames({"passes", "threads"})

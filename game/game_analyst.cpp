@@ -26,6 +26,8 @@ PlayedMove PlayedMoveOf(int engineMove) {
 }
 
 constexpr std::size_t kTableBytes = std::size_t{4} << 20;
+// The tables of all the analysis threads together stay within this, however many cores there are.
+constexpr std::size_t kAllTablesBytes = std::size_t{16} << 20;
 
 // The strongest level's look-ahead: its depth, its cuts and its node budget.
 engine::AnalysisLimits StrongestSearch() {
@@ -35,6 +37,14 @@ engine::AnalysisLimits StrongestSearch() {
           .tableBytes = kTableBytes,
           .probCut = true,
           .searchNodes = strongest.searchNodes};
+}
+
+// Each thread's table: as large as the passes ask, as long as all of them together stay within
+// kAllTablesBytes.
+std::size_t ThreadTableBytes(const std::vector<AnalysisPass>& passes, int threads) {
+  std::size_t bytes = 0;
+  for (const AnalysisPass& pass : passes) bytes = std::max(bytes, pass.limits.tableBytes);
+  return std::min(bytes, kAllTablesBytes / std::size_t(threads));
 }
 
 // What the allocator keeps of the memory an analysis freed goes back to the system.
@@ -110,14 +120,18 @@ const std::vector<AnalysisPass>& GameAnalyst::StandardPasses() {
 // ends last hands over the end of the analysis.
 struct GameAnalyst::Work {
   Work(std::vector<PlayedTurn> turns, const std::vector<AnalysisPass>& passes, std::uint64_t round,
-       Found found, Finished finished, int threads)
+       Found found, Finished finished, PassDone passDone, int threads)
       : turns(std::move(turns)),
         jobs(JobsOf(this->turns, passes)),
         round(round),
         found(std::move(found)),
         finished(std::move(finished)),
+        passDone(std::move(passDone)),
         running(threads),
-        handedPass(this->turns.size(), -1) {}
+        unscored(passes.size()),
+        handedPass(this->turns.size(), -1) {
+    for (const AnalysisJob& job : jobs) ++unscored[job.pass];
+  }
 
   // The next job, or nothing once every job is taken.
   std::optional<AnalysisJob> Take() {
@@ -130,8 +144,10 @@ struct GameAnalyst::Work {
   const std::uint64_t round;
   const Found found;
   const Finished finished;
+  const PassDone passDone;
   std::atomic<int> running;
   std::atomic<std::size_t> next{0};
+  std::vector<std::atomic<std::size_t>> unscored;  // each pass's jobs not yet done
   // On the window's thread: the latest pass whose finding was handed over for each ply, so that
   // a finding that arrives after a better one is dropped.
   std::vector<int> handedPass;
@@ -145,11 +161,12 @@ GameAnalyst::GameAnalyst(ComputerPlayer::Poster post, std::vector<AnalysisPass> 
 
 GameAnalyst::~GameAnalyst() { Cancel(); }
 
-void GameAnalyst::Analyse(std::vector<PlayedTurn> turns, Found found, Finished finished) {
+void GameAnalyst::Analyse(std::vector<PlayedTurn> turns, Found found, Finished finished,
+                          PassDone passDone) {
   Cancel();
   busy_ = true;
   const auto work = std::make_shared<Work>(std::move(turns), passes_, ++round_, std::move(found),
-                                           std::move(finished), threadCount_);
+                                           std::move(finished), std::move(passDone), threadCount_);
   for (int i = 0; i < threadCount_; ++i) {
     threads_.emplace_back([this, work] { Run(work); });
   }
@@ -174,11 +191,8 @@ void GameAnalyst::Run(const std::shared_ptr<Work>& shared) {
     const auto alive = analyst.lock();
     return alive && (*alive)->round_ == round && (*alive)->busy_ ? *alive : nullptr;
   };
-  std::size_t tableBytes = 0;
-  for (const AnalysisPass& pass : passes_)
-    tableBytes = std::max(tableBytes, pass.limits.tableBytes);
   {
-    engine::TranspositionTable table(tableBytes);
+    engine::TranspositionTable table(ThreadTableBytes(passes_, threadCount_));
     while (const std::optional<AnalysisJob> job = work.Take()) {
       const PlayedTurn& turn = work.turns[job->ply];
       const engine::Analysis analysis = engine::AnalysePlayedMove(
@@ -194,6 +208,14 @@ void GameAnalyst::Run(const std::shared_ptr<Work>& shared) {
             },
             ComputerPlayer::Clock::now());
       }
+      // The pass's last job to end hands over its end, after every finding of the pass.
+      if (work.unscored[job->pass].fetch_sub(1) == 1 && work.passDone) {
+        post_(
+            [current, shared, pass = job->pass] {
+              if (current()) shared->passDone(pass);
+            },
+            ComputerPlayer::Clock::now());
+      }
     }
   }
   if (work.running.fetch_sub(1) != 1) return;
@@ -202,7 +224,7 @@ void GameAnalyst::Run(const std::shared_ptr<Work>& shared) {
       [current, finished = work.finished] {
         if (GameAnalyst* analyst = current()) {
           analyst->busy_ = false;
-          finished();
+          if (finished) finished();
         }
       },
       ComputerPlayer::Clock::now());

@@ -30,7 +30,8 @@ std::vector<PlayedTurn> TurnsOf(const Game& game);
 
 // The analysis of a game runs in passes, each scoring some of its turns better than the passes
 // before: the turns whose positions have from fewestEmpties to mostEmpties empty squares, with
-// these limits (their tableBytes is the size of each thread's table).
+// these limits. Each thread has one table for the whole analysis, of the passes' largest
+// tableBytes, smaller where many threads would together take more than 16 MB.
 struct AnalysisPass {
   engine::AnalysisLimits limits;
   int fewestEmpties = 0;
@@ -48,6 +49,7 @@ class GameAnalyst {
  public:
   using Found = std::function<void(std::size_t ply, const MoveAnalysis& analysis)>;
   using Finished = std::function<void()>;
+  using PassDone = std::function<void(std::size_t pass)>;
 
   // A quick pass that scores a whole game in a fraction of a second (the last 14 moves solved
   // exactly); then every position with 22 or fewer empty squares solved exactly, the largest
@@ -65,7 +67,10 @@ class GameAnalyst {
   // Begins scoring the turns; found runs on the window's thread for each finding, again for a
   // turn whenever a later pass scores it better, then finished once after the last pass, unless
   // Cancel comes first. An analysis still running is cancelled.
-  void Analyse(std::vector<PlayedTurn> turns, Found found, Finished finished);
+  // passDone, when given, runs after the last finding of each pass that had moves to score,
+  // so that what is found so far can be kept while the later passes go on.
+  void Analyse(std::vector<PlayedTurn> turns, Found found, Finished finished,
+               PassDone passDone = {});
   // Stops a running analysis and waits for its threads, which end within a few thousand nodes
   // of search; findings not yet handed over are dropped.
   void Cancel();

@@ -95,7 +95,7 @@ void TForm1::PlayInReview(Square square) {
 }
 
 // Scores the moves not yet scored, in the background; each finding shows at once on the move
-// looked at, and the game is kept with all of them at the end.
+// looked at, and the game is kept with what is found at the end of each pass.
 void TForm1::AnalyseGame() {
   const auto& analysis = Game.Analysis();
   const bool scored = std::ranges::all_of(analysis, [](const auto& a) { return a.has_value(); });
@@ -106,7 +106,7 @@ void TForm1::AnalyseGame() {
         Game.SetAnalysis(ply, found);
         if (Game.Reviewed() == ply + 1) ShowReviewedPosition();
       },
-      [this] { KeepGame(); });
+      {}, [this](std::size_t) { KeepGame(); });
 }
 
 // After the game, each press looks at the next of the moves that gave discs away: black's

@@ -3,6 +3,7 @@
 // hand-made endgames with passes, each analysed to its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <span>
@@ -176,7 +177,8 @@ TEST(ExactAnalysis, DISABLED_AgreesWithTheSolverOnMoreGames) {
 }
 
 // Each pass hands over what it found, a later one again for the same moves; the last word on a
-// move is the best pass's (a quick finding arriving after a better one is dropped).
+// move is the best pass's (a quick finding arriving after a better one is dropped); the end of
+// each pass is told after its findings, before the end of the analysis.
 TEST(ExactAnalysis, LaterPassesImproveWhatTheQuickOneFound) {
   const GameCase& c = kGames[0];
   game::Game game = PlayedGame(c);
@@ -191,12 +193,29 @@ TEST(ExactAnalysis, LaterPassesImproveWhatTheQuickOneFound) {
     game::GameAnalyst analyst(queue.Poster(), passes, threads);
     std::vector<std::vector<MoveAnalysis>> handed(turns.size());
     int improved = 0, solvable = 0;
+    std::vector<std::size_t> passesDone;
     bool finished = false;
     analyst.Analyse(
         turns,
         [&handed](std::size_t ply, const MoveAnalysis& found) { handed[ply].push_back(found); },
-        [&finished] { finished = true; });
+        [&finished] { finished = true; },
+        [&](std::size_t pass) {
+          EXPECT_FALSE(finished);
+          passesDone.push_back(pass);
+          // Every move of the pass has been handed over by then.
+          for (std::size_t ply = 0; ply < turns.size(); ++ply) {
+            const int empties =
+                engine::EmptyCount(PositionOf(turns[ply].before.board, turns[ply].before.side));
+            if (pass == 0) {
+              EXPECT_FALSE(handed[ply].empty()) << ply;
+            } else if (empties <= 12) {
+              EXPECT_TRUE(!handed[ply].empty() && handed[ply].back().exact) << ply;
+            }
+          }
+        });
     ASSERT_TRUE(queue.RunUntil([&finished] { return finished; }));
+    std::ranges::sort(passesDone);
+    EXPECT_EQ(passesDone, (std::vector<std::size_t>{0, 1}));
     for (std::size_t ply = 0; ply < turns.size(); ++ply) {
       const int empties =
           engine::EmptyCount(PositionOf(turns[ply].before.board, turns[ply].before.side));
