@@ -5,12 +5,13 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 
 #include "bench/bench_game.h"
+#include "engine/transposition.h"
 #include "game/engine_position.h"
 #include "game/game_analyst.h"
 
@@ -50,18 +51,22 @@ void BM_ReviewStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ReviewStep)->Unit(benchmark::kMicrosecond);
 
-// The analysis of a whole game (every move scored as the window's analyst scores it), on one
-// thread, without the window.
+// The quick pass of the analysis of a whole game (every move scored as the window's analyst
+// first scores them), on one thread, without the window.
 void BM_AnalyseWholeGame(benchmark::State& state) {
   BenchGame game;
   game.StartGame();
   PlayFirstSquares(game);
   const std::vector<game::PlayedTurn> turns = game::TurnsOf(game.form.Game);
+  game.form.Button2Click();  // a new game: the window's own analysis of the game stops
+  const engine::AnalysisLimits& quick = game::GameAnalyst::StandardPasses().front().limits;
+  engine::TranspositionTable table(quick.tableBytes);
   const std::atomic<bool> stop{false};
   for (auto _ : state) {
     for (const game::PlayedTurn& turn : turns) {
-      const engine::Analysis analysis = engine::AnalyseMoves(
-          PositionOf(turn.before.board, turn.before.side), game::GameAnalyst::StandardPasses()[0].limits, stop);
+      const int played = turn.played.square ? SquareIndex(*turn.played.square) : engine::kPass;
+      const engine::Analysis analysis = engine::AnalysePlayedMove(
+          PositionOf(turn.before.board, turn.before.side), played, quick, table, stop);
       benchmark::DoNotOptimize(game::JudgeMove(analysis, turn.played));
     }
   }

@@ -2,6 +2,8 @@
 #include "game/game_analyst.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -45,6 +47,13 @@ std::size_t ThreadTableBytes(const std::vector<AnalysisPass>& passes, int thread
   std::size_t bytes = 0;
   for (const AnalysisPass& pass : passes) bytes = std::max(bytes, pass.limits.tableBytes);
   return std::min(bytes, kAllTablesBytes / std::size_t(threads));
+}
+
+// The analysis yields the processor to the window and to the computer's search, whose threads
+// keep the usual priority.
+void YieldToOtherThreads() {
+  constexpr int kNiceness = 10;
+  setpriority(PRIO_PROCESS, id_t(gettid()), kNiceness);
 }
 
 // What the allocator keeps of the memory an analysis freed goes back to the system.
@@ -191,6 +200,7 @@ void GameAnalyst::Run(const std::shared_ptr<Work>& shared) {
     const auto alive = analyst.lock();
     return alive && (*alive)->round_ == round && (*alive)->busy_ ? *alive : nullptr;
   };
+  YieldToOtherThreads();
   {
     engine::TranspositionTable table(ThreadTableBytes(passes_, threadCount_));
     while (const std::optional<AnalysisJob> job = work.Take()) {
