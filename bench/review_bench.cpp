@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/bench_game.h"
+#include "bench/engine/cpu_time.h"
 #include "engine/transposition.h"
 #include "game/engine_position.h"
 #include "game/game_analyst.h"
@@ -125,6 +126,7 @@ void BM_AnalystWholeGame(benchmark::State& state) {
   game::GameAnalyst analyst(tasks.Poster(), {passes.begin(), passes.begin() + state.range(0)},
                             int(state.range(1)));
   const double before = ResidentMiB();
+  const double cpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
   for (auto _ : state) {
     bool finished = false;
     analyst.Analyse(
@@ -132,6 +134,9 @@ void BM_AnalystWholeGame(benchmark::State& state) {
     tasks.RunUntil(finished);
   }
   state.counters["moves"] = double(turns.size());
+  // The processor time of all the analysis threads, which a busy machine does not inflate.
+  state.counters["cpu_ms"] = benchmark::Counter((CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart),
+                                                benchmark::Counter::kAvgIterations);
   // What the analyses left resident once they were done.
   state.counters["kept_MiB"] = ResidentMiB() - before;
 }
