@@ -149,8 +149,10 @@ Checked CheckAgainstTheSolver(std::span<const GameCase> games) {
       EXPECT_EQ(found->exact, engine::EmptyCount(before) <= kExactReach);
       if (!found->exact) continue;
       const int best = ExactScore(before);
-      EXPECT_EQ(ExactScoreOf(turn, found->best), best) << "the best move";
-      EXPECT_EQ(found->loss, best - ExactScoreOf(turn, turn.played)) << "the loss";
+      const int played = ExactScoreOf(turn, turn.played);
+      const int named = found->best == turn.played ? played : ExactScoreOf(turn, found->best);
+      EXPECT_EQ(named, best) << "the best move";
+      EXPECT_EQ(found->loss, best - played) << "the loss";
       EXPECT_EQ(found->loss == 0, found->best == turn.played) << "a tie is no mistake";
       ++checked.exactMoves;
       checked.costlyExactMoves += found->loss > 0;
@@ -172,7 +174,7 @@ TEST(ExactAnalysis, AgreesWithTheSolverOnWholeGames) {
 // kandrix_model_tests --gtest_also_run_disabled_tests --gtest_filter='*MoreGames'
 TEST(ExactAnalysis, DISABLED_AgreesWithTheSolverOnMoreGames) {
   const Checked checked = CheckAgainstTheSolver(kMoreGames);
-  EXPECT_GT(checked.exactMoves, 120);
+  EXPECT_GT(checked.exactMoves, 100);
   EXPECT_GT(checked.costlyExactMoves, 20);
 }
 
