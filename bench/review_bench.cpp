@@ -5,10 +5,14 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <mutex>
+#include <string>
 
 #include "bench/bench_game.h"
+#include "bench/engine/cpu_time.h"
+#include "engine/transposition.h"
 #include "game/engine_position.h"
 #include "game/game_analyst.h"
 
@@ -49,24 +53,37 @@ void BM_ReviewStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ReviewStep)->Unit(benchmark::kMicrosecond);
 
-// The analysis of a whole game (every move scored as the window's analyst scores it), on one
-// thread, without the window.
+// The quick pass of the analysis of a whole game (every move scored as the window's analyst
+// first scores them), on one thread, without the window.
 void BM_AnalyseWholeGame(benchmark::State& state) {
   BenchGame game;
   game.StartGame();
   PlayFirstSquares(game);
   const std::vector<game::PlayedTurn> turns = game::TurnsOf(game.form.Session().Game());
+  game.form.Button2Click();  // a new game: the window's own analysis of the game stops
+  const engine::AnalysisLimits& quick = game::GameAnalyst::StandardPasses().front().limits;
+  engine::TranspositionTable table(quick.tableBytes);
   const std::atomic<bool> stop{false};
   for (auto _ : state) {
     for (const game::PlayedTurn& turn : turns) {
-      const engine::Analysis analysis = engine::AnalyseMoves(
-          PositionOf(turn.before.board, turn.before.side), game::GameAnalyst::kLimits, stop);
+      const int played = turn.played.square ? SquareIndex(*turn.played.square) : engine::kPass;
+      const engine::Analysis analysis = engine::AnalysePlayedMove(
+          PositionOf(turn.before.board, turn.before.side), played, quick, table, stop);
       benchmark::DoNotOptimize(game::JudgeMove(analysis, turn.played));
     }
   }
   state.counters["moves"] = double(turns.size());
 }
 BENCHMARK(BM_AnalyseWholeGame)->Unit(benchmark::kMillisecond);
+
+// The process's resident memory now, in MiB, from the kernel's account of it.
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
 
 // The tasks the analyst hands over, run on the benchmark's thread as the window runs them.
 class HandedTasks {
@@ -95,22 +112,39 @@ class HandedTasks {
   std::deque<std::function<void()>> tasks_;
 };
 
-// The window's analysis of a whole game, from the request to the end, on 1 and 2 threads: the
-// time the player waits for it.
+// The window's analysis of a whole game, from the request to the end of its first N passes
+// (the quick one; with the exact one; with the deep one too), on T threads: the time the player
+// waits for the marks, for every exact score, and for the whole analysis; and the memory that
+// stays taken after it.
 void BM_AnalystWholeGame(benchmark::State& state) {
   BenchGame game;
   game.StartGame();
   PlayFirstSquares(game);
   const std::vector<game::PlayedTurn> turns = game::TurnsOf(game.form.Session().Game());
+  game.form.Button2Click();  // a new game: the window's own analysis of the game stops
   HandedTasks tasks;
-  game::GameAnalyst analyst(tasks.Poster(), game::GameAnalyst::kLimits, int(state.range(0)));
+  const std::vector<game::AnalysisPass>& passes = game::GameAnalyst::StandardPasses();
+  game::GameAnalyst analyst(tasks.Poster(), {passes.begin(), passes.begin() + state.range(0)},
+                            int(state.range(1)));
+  const double before = ResidentMiB();
+  const double cpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
   for (auto _ : state) {
     bool finished = false;
     analyst.Analyse(
         turns, [](std::size_t, const MoveAnalysis&) {}, [&finished] { finished = true; });
     tasks.RunUntil(finished);
   }
+  state.counters["moves"] = double(turns.size());
+  // The processor time of all the analysis threads, which a busy machine does not inflate.
+  state.counters["cpu_ms"] = benchmark::Counter((CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart),
+                                                benchmark::Counter::kAvgIterations);
+  // What the analyses left resident once they were done.
+  state.counters["kept_MiB"] = ResidentMiB() - before;
 }
-BENCHMARK(BM_AnalystWholeGame)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalystWholeGame)
+    ->ArgNames({"passes", "threads"})
+    ->ArgsProduct({{1, 2, 3}, {1, 2}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

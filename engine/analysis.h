@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/search_control.h"
 
 namespace engine {
 
@@ -19,9 +20,13 @@ struct MoveScore {
 
 struct AnalysisLimits {
   int depth = 10;         // how far the heuristic search looks ahead from each move
-  int exactEmpties = 20;  // a position with at most this many empty squares is solved exactly
+  int exactEmpties = 22;  // a position with at most this many empty squares is solved exactly
   int threads = 1;        // the exact solves search on this many threads
   std::size_t tableBytes = std::size_t{64} << 20;
+  // The heuristic search cuts with Multi-ProbCut, and each of its searches ends, with the best
+  // it found so far, once it has visited this many nodes (AnalysePlayedMove only).
+  bool probCut = false;
+  std::uint64_t searchNodes = SearchControl::kUnlimited;
 };
 
 struct Analysis {
@@ -35,5 +40,12 @@ struct Analysis {
 // once stop becomes true the analysis ends soon with what it has.
 Analysis AnalyseMoves(const Position& position, const AnalysisLimits& limits,
                       const std::atomic<bool>& stop);
+
+// Scores only what judging the move played needs, far cheaper than every move: moves holds the
+// best move first, then the move played (a square or kPass) when it scores less; the move played
+// alone when it is as good as any. The search uses table (limits.tableBytes is not used),
+// forgetting what it held; the heuristic search looks limits.depth plies ahead from position.
+Analysis AnalysePlayedMove(const Position& position, int played, const AnalysisLimits& limits,
+                           TranspositionTable& table, const std::atomic<bool>& stop);
 
 }  // namespace engine

@@ -28,39 +28,61 @@ struct PlayedTurn {
 // Every move of the game with the position it was played in.
 std::vector<PlayedTurn> TurnsOf(const Game& game);
 
-// Scores every move of a game on threads of its own, the last moves first, and hands each
-// finding to the window's thread through the poster as it comes.
+// The analysis of a game runs in passes, each scoring some of its turns better than the passes
+// before: the turns whose positions have from fewestEmpties to mostEmpties empty squares, with
+// these limits. Each thread has one table for the whole analysis, of the passes' largest
+// tableBytes, smaller where many threads would together take more than 16 MB.
+struct AnalysisPass {
+  engine::AnalysisLimits limits;
+  int fewestEmpties = 0;
+  int mostEmpties = 60;
+  bool lastFirst = true;  // the pass takes the game's last turn first, else its first
+};
+
+// The threads an analysis runs on: every core.
+int AnalysisThreads();
+
+// Scores every move of a game on threads of its own and hands each finding to the window's
+// thread through the poster as it comes: a quick pass over every move first, then the passes
+// that score the same moves better, each finding handed over again as it improves.
 class GameAnalyst {
  public:
   using Found = std::function<void(std::size_t ply, const MoveAnalysis& analysis)>;
   using Finished = std::function<void()>;
+  using PassDone = std::function<void(std::size_t pass)>;
 
-  // Deep enough to tell good moves from bad, quick enough that a whole game is scored in a few
-  // seconds; the last moves are solved exactly.
-  static constexpr engine::AnalysisLimits kLimits{
-      .depth = 6, .exactEmpties = 14, .tableBytes = std::size_t{4} << 20};
+  // A quick pass that scores a whole game in a fraction of a second (the last 14 moves solved
+  // exactly); then every position with 22 or fewer empty squares solved exactly, the largest
+  // first; then the positions before that searched as the strongest level searches.
+  static const std::vector<AnalysisPass>& StandardPasses();
 
   // The analysis scores `threads` moves at once.
-  explicit GameAnalyst(ComputerPlayer::Poster post, engine::AnalysisLimits limits = kLimits,
-                       int threads = SearchThreads());
+  explicit GameAnalyst(ComputerPlayer::Poster post,
+                       std::vector<AnalysisPass> passes = StandardPasses(),
+                       int threads = AnalysisThreads());
   ~GameAnalyst();
   GameAnalyst(const GameAnalyst&) = delete;
   GameAnalyst& operator=(const GameAnalyst&) = delete;
 
-  // Begins scoring the turns; found runs on the window's thread for each, then finished once,
-  // unless Cancel comes first. An analysis still running is cancelled.
-  void Analyse(std::vector<PlayedTurn> turns, Found found, Finished finished);
-  // Stops a running analysis and waits for its thread; findings not yet handed over are dropped.
+  // Begins scoring the turns; found runs on the window's thread for each finding, again for a
+  // turn whenever a later pass scores it better, then finished once after the last pass, unless
+  // Cancel comes first. An analysis still running is cancelled.
+  // passDone, when given, runs after the last finding of each pass that had moves to score,
+  // so that what is found so far can be kept while the later passes go on.
+  void Analyse(std::vector<PlayedTurn> turns, Found found, Finished finished,
+               PassDone passDone = {});
+  // Stops a running analysis and waits for its threads, which end within a few thousand nodes
+  // of search; findings not yet handed over are dropped.
   void Cancel();
   // From Analyse until finished has run or the analysis was cancelled.
   bool Busy() const { return busy_; }
 
  private:
   struct Work;
-  void Run(Work& work);
+  void Run(const std::shared_ptr<Work>& work);
 
   ComputerPlayer::Poster post_;
-  engine::AnalysisLimits limits_;
+  std::vector<AnalysisPass> passes_;
   int threadCount_;
   std::atomic<bool> stop_{false};
   std::vector<std::thread> threads_;

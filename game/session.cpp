@@ -6,44 +6,12 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/costly_moves.h"
 #include "game/engine_position.h"
 #include "game/record_players.h"
 #include "game/rules.h"
 
 namespace game {
-
-namespace {
-
-// The side that played the move of the given ply: the first mover, then in turn, passes counted.
-Disc MoverOf(const StartPosition& start, std::size_t ply) {
-  return ply % 2 == 0 ? start.firstMover : Opponent(start.firstMover);
-}
-
-// The plies whose moves gave discs away, each side's costliest first, taken in turn: black's,
-// white's, black's next, and so on.
-std::vector<std::size_t> CostlyMoves(const game::Game& game) {
-  const auto& analysis = game.Analysis();
-  std::vector<std::size_t> costly[2];
-  for (std::size_t ply = 0; ply < analysis.size(); ++ply) {
-    if (analysis[ply] && analysis[ply]->loss > 0) {
-      costly[MoverOf(game.Start(), ply)].push_back(ply);
-    }
-  }
-  for (auto& plies : costly) {
-    std::ranges::stable_sort(plies, [&analysis](std::size_t a, std::size_t b) {
-      return analysis[a]->loss > analysis[b]->loss;
-    });
-  }
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < std::max(costly[0].size(), costly[1].size()); ++i) {
-    for (const Disc side : {cvBlack, cvWhite}) {
-      if (i < costly[side].size()) order.push_back(costly[side][i]);
-    }
-  }
-  return order;
-}
-
-}  // namespace
 
 Session::Session(ComputerPlayer::Poster post)
     : computer_(std::make_unique<ComputerPlayer>(post)),
@@ -214,7 +182,8 @@ bool Session::TakeBackToReviewed(Square square) {
 }
 
 // Each finding is kept with its move as it comes.
-void Session::Analyse(std::function<void(std::size_t ply)> found, std::function<void()> finished) {
+void Session::Analyse(std::function<void(std::size_t ply)> found, std::function<void()> finished,
+                      std::function<void(std::size_t pass)> passDone) {
   const auto& analysis = game_.Analysis();
   const bool scored = std::ranges::all_of(analysis, [](const auto& a) { return a.has_value(); });
   if (game_.Moves().empty() || scored || Analysing()) return;
@@ -224,12 +193,13 @@ void Session::Analyse(std::function<void(std::size_t ply)> found, std::function<
         game_.SetAnalysis(ply, finding);
         found(ply);
       },
-      std::move(finished));
+      std::move(finished), std::move(passDone));
 }
 
 std::optional<std::size_t> Session::NextCostlyMove() {
   if (!game_.IsOver()) return std::nullopt;
-  const std::vector<std::size_t> order = CostlyMoves(game_);
+  const std::vector<std::size_t> order =
+      CostlyMoveOrder(game_.Analysis(), game_.Start().firstMover);
   if (order.empty()) return std::nullopt;
   return order[costlyMoveTurn_++ % order.size()];
 }

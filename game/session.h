@@ -118,8 +118,10 @@ class Session {
   // goes on from there. False when the move is refused.
   bool TakeBackToReviewed(Square square);
   // Scores the moves not yet scored in the background, unless that is done or under way;
-  // found is told each ply scored, finished the end.
-  void Analyse(std::function<void(std::size_t ply)> found, std::function<void()> finished);
+  // found is told each ply scored or scored better, passDone the end of each pass, finished the
+  // end of the last.
+  void Analyse(std::function<void(std::size_t ply)> found, std::function<void()> finished,
+               std::function<void(std::size_t pass)> passDone = {});
   // The next of the costliest moves to look at after the game: black's, white's, black's next…
   std::optional<std::size_t> NextCostlyMove();
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/colour_contrast.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "view/board_marks.h"
@@ -21,20 +22,7 @@ using toolkit::TColor;
 
 namespace {
 
-// The contrast ratio of two colours as the accessibility guidelines define it, from 1 to 21.
-double Luminance(TColor colour) {
-  auto channel = [](int value) {
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(toolkit::GetRValue(colour)) +
-         0.7152 * channel(toolkit::GetGValue(colour)) +
-         0.0722 * channel(toolkit::GetBValue(colour));
-}
-double ContrastRatio(TColor a, TColor b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using colour_contrast::ContrastRatio;
 
 bool SamePixels(const Bitmap& a, const Bitmap& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return false;

@@ -67,13 +67,17 @@ TEST_P(NoFontDeathTest, AWholeGameEndsOnTheDrawingAlone) {
   std::ofstream(config) << "<fontconfig></fontconfig>\n";
   const auto play = [&] {
     setenv("FONTCONFIG_FILE", config.c_str(), 1);
-    GameFixture game(1024, 738);
-    if (japanese) game.Click(game.form->Button4);
-    game.Start();
-    PlayToTheEnd(game);
-    const Counts seen = Look(game.form->Image1->Picture(), japanese);
-    const bool over = !game.form->Image1->Enabled() && game.Cues().back() == "winwave";
-    std::exit(over && seen.text == 0 && seen.drawing > 100 ? 0 : 1);
+    bool shown = false;
+    {
+      GameFixture game(1024, 738);
+      if (japanese) game.Click(game.form->Button4);
+      game.Start();
+      PlayToTheEnd(game);
+      const Counts seen = Look(game.form->Image1->Picture(), japanese);
+      const bool over = !game.form->Image1->Enabled() && game.Cues().back() == "winwave";
+      shown = over && seen.text == 0 && seen.drawing > 100;
+    }  // the window closes first, stopping the analysis of the game, as the program's end does
+    std::exit(shown ? 0 : 1);
   };
   EXPECT_EXIT(play(), testing::ExitedWithCode(0), "^[^\n]*no usable scalable font[^\n]*\n$");
   std::remove(config.c_str());

@@ -32,7 +32,7 @@ constexpr const char* kUsage =
     "  --seed S     the seed of the level's choices (default 0)\n"
     "  --all-moves  score every legal move instead: the line holds each move with the final\n"
     "               disc margin it leads to, best first (f5:=+2 d6:=-4 c4:=-4 ...), then the\n"
-    "               nodes and the milliseconds. A score marked = is exact (20 or fewer empty\n"
+    "               nodes and the milliseconds. A score marked = is exact (22 or fewer empty\n"
     "               squares); an unmarked one is the heuristic search's estimate\n"
     "  --depth D    how many plies the estimates look ahead (1-60, default 10)\n"
     "  --threads N  search each position on N threads at once (default 1)\n"

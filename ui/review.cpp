@@ -41,8 +41,9 @@ view::ReviewMarks TForm1::MarksAt(std::size_t ply) const {
   const PlayedMove& played = game.Moves()[ply - 1];
   view::ReviewMarks marks{.played = played.square, .best = std::nullopt, .loss = 0};
   if (const auto& analysis = game.Analysis()[ply - 1]) {
-    if (analysis->best != played) marks.best = analysis->best.square;
+    if (analysis->loss > 0) marks.best = analysis->best.square;
     marks.loss = analysis->loss;
+    marks.exact = analysis->exact;
   }
   return marks;
 }
@@ -61,7 +62,7 @@ void TForm1::PlayInReview(Square square) {
 }
 
 // Scores the moves not yet scored, in the background; each finding shows at once on the move
-// looked at, and the game is kept with all of them at the end.
+// looked at, and the game is kept with what is found at the end of each pass.
 void TForm1::AnalyseGame() {
   session_.Analyse(
       [this](std::size_t ply) {
@@ -69,7 +70,7 @@ void TForm1::AnalyseGame() {
         PaintWholeBoard();
         ShowStatus(session_.Shown());
       },
-      [this] { KeepGame(); });
+      {}, [this](std::size_t) { KeepGame(); });
 }
 
 // After the game, each press looks at the next of the moves that gave discs away: black's

@@ -4,6 +4,7 @@
 // analysis that is stopped or runs beside another.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "engine/evaluation.h"
 #include "engine/position_text.h"
 #include "engine/search_control.h"
+#include "engine/transposition.h"
 #include "tests/engine/evaluation_minimax.h"
 #include "tests/engine/random_positions.h"
 #include "tests/engine/reference_search.h"
@@ -163,3 +165,81 @@ TEST(Analysis, TwoAnalysesAtOnceAnswerAsOneAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The score of a move in an analysis of every move.
+int ScoreOf(const Analysis& every, int move) {
+  for (const MoveScore& each : every.moves) {
+    if (each.move == move) return each.score;
+  }
+  ADD_FAILURE() << "no score for " << engine::SquareName(move);
+  return 0;
+}
+
+}  // namespace
+
+// The best move and the move played alone score what the analysis of every move gives them:
+// exactly within the solver's reach, as the same search beyond it; the best move first, the move
+// played after it only when it scores less, for every legal move played.
+TEST(Analysis, ThePlayedMoveAloneScoresAsAmongEveryMove) {
+  engine::TranspositionTable table(std::size_t{1} << 20);
+  for (const int empties : {12, 30}) {
+    for (std::uint64_t seed = 0; seed < 3; ++seed) {
+      const Position position = RandomGamePosition(empties, 500 + seed);
+      const AnalysisLimits limits = SmallLimits(4, 14);
+      const Analysis every = engine::AnalyseMoves(position, limits, kNeverStop);
+      ASSERT_FALSE(every.moves.empty());
+      for (engine::Bitboard moves = engine::LegalMoves(position); moves;) {
+        const int played = engine::PopSquare(moves);
+        SCOPED_TRACE(engine::PositionText(position, true) + " " + engine::SquareName(played));
+        const Analysis judged =
+            engine::AnalysePlayedMove(position, played, limits, table, kNeverStop);
+        ASSERT_TRUE(judged.complete);
+        ASSERT_FALSE(judged.moves.empty());
+        EXPECT_EQ(judged.moves.front().score, every.moves.front().score) << "the best score";
+        EXPECT_EQ(judged.moves.front().score, ScoreOf(every, judged.moves.front().move));
+        EXPECT_EQ(judged.moves.back().move, played);
+        EXPECT_EQ(judged.moves.back().score, ScoreOf(every, played));
+        EXPECT_EQ(judged.moves.size(),
+                  ScoreOf(every, played) < every.moves.front().score ? 2u : 1u);
+        for (const MoveScore& move : judged.moves) EXPECT_EQ(move.exact, empties <= 14);
+      }
+    }
+  }
+}
+
+// A pass is scored as the position after it; an illegal move not at all; a stopped analysis
+// hands back nothing.
+TEST(Analysis, ThePlayedMoveAloneForPassesIllegalMovesAndStops) {
+  engine::TranspositionTable table(std::size_t{1} << 20);
+  const std::string x62(62, 'X');
+  const Position whitePasses = engine::ParsePosition(x62 + "O- O").position;
+  const Analysis pass =
+      engine::AnalysePlayedMove(whitePasses, engine::kPass, SmallLimits(4, 20), table, kNeverStop);
+  ASSERT_EQ(pass.moves.size(), 1u);
+  EXPECT_EQ(pass.moves[0].move, engine::kPass);
+  EXPECT_EQ(pass.moves[0].score, -64);
+  EXPECT_TRUE(pass.moves[0].exact);
+  const Analysis passEstimated =
+      engine::AnalysePlayedMove(whitePasses, engine::kPass, SmallLimits(4, 0), table, kNeverStop);
+  ASSERT_EQ(passEstimated.moves.size(), 1u);
+  EXPECT_FALSE(passEstimated.moves[0].exact);
+
+  const Position start =
+      engine::ParsePosition(std::string(27, '-') + "OX------XO" + std::string(27, '-') + " X")
+          .position;
+  EXPECT_TRUE(
+      engine::AnalysePlayedMove(start, 0, SmallLimits(4, 20), table, kNeverStop).moves.empty())
+      << "a1 is no move at the start";
+  EXPECT_TRUE(engine::AnalysePlayedMove(start, engine::kPass, SmallLimits(4, 20), table, kNeverStop)
+                  .moves.empty())
+      << "no pass while there is a move";
+  const std::atomic<bool> stopped{true};
+  const Position midgame = RandomGamePosition(40, 3);
+  const int someMove = std::countr_zero(engine::LegalMoves(midgame));
+  const Analysis stoppedSearch =
+      engine::AnalysePlayedMove(midgame, someMove, SmallLimits(12, 20), table, stopped);
+  EXPECT_FALSE(stoppedSearch.complete);
+  EXPECT_TRUE(stoppedSearch.moves.empty());
+}

@@ -45,6 +45,13 @@ pass:=-64' ] || fail "exact moves: $moves"
 echo "$moves" | sed -n 3p | grep -Eq '^[0-9]+ [0-9]+$' || fail "a finished game: $moves"
 echo "$moves" | sed -n 4p | grep -Eq '^(([cdef][3456]):[-+]?[0-9]+ ){4}[0-9]+ [0-9]+$' ||
   fail "estimated moves: $moves"
+# The exact reach ends at 22 empty squares: black's one move h6 takes white's last disc, solved
+# with 22 empty squares and estimated with 23.
+x39=XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX
+reach=$(printf '%s\n' "${x39}O----------------------XX X" "${x39}O-----------------------X X" |
+  "$solve" --all-moves | sed -E 's/ [0-9]+ [0-9]+$//')
+[ "$reach" = 'h6:=+64
+h6:+64' ] || fail "the exact reach: $reach"
 printf '%s\n%s\n' "$x62"'O- X' "$x62"'O-- X' | "$solve" --all-moves >out.txt 2>err.txt
 status=$?
 [ $status -eq 1 ] && [ "$(cut -d' ' -f1 out.txt)" = "h8:=+64" ] && grep -q 'line 2:' err.txt ||

@@ -13,62 +13,16 @@
 #include "game/game_analyst.h"
 #include "tests/fuzz/plain_rules.h"
 #include "tests/fuzz/split_mix.h"
+#include "tests/model/perfect_margin.h"
+#include "tests/model/task_queue.h"
 
 namespace {
-
-// The final margin of the side to move with perfect play by both sides, the empty squares going
-// to the winner, found by trying every line to the end.
-int PerfectMargin(const Grid& board, Disc side) {
-  const std::vector<Square> moves = fuzz::Moves(board, side);
-  if (moves.empty()) {
-    if (!fuzz::Moves(board, Opponent(side)).empty()) return -PerfectMargin(board, Opponent(side));
-    const int own = fuzz::Count(board, side), other = fuzz::Count(board, Opponent(side));
-    const int empty = fuzz::Count(board, cvEmpty);
-    return own > other ? own - other + empty : own < other ? own - other - empty : 0;
-  }
-  int best = -64;
-  for (const Square& move : moves) {
-    best =
-        std::max(best, -PerfectMargin(fuzz::Played(board, move.x, move.y, side), Opponent(side)));
-  }
-  return best;
-}
 
 int MarginAfter(const game::GamePosition& before, const PlayedMove& move) {
   if (move.IsPass()) return -PerfectMargin(before.board, Opponent(before.side));
   const Square s = *move.square;
   return -PerfectMargin(fuzz::Played(before.board, s.x, s.y, before.side), Opponent(before.side));
 }
-
-// Tasks posted by the analyst, run on the test's thread as a window's thread would run them.
-class TaskQueue {
- public:
-  ComputerPlayer::Poster Poster() {
-    return [this](std::function<void()> task, ComputerPlayer::Clock::time_point) {
-      const std::lock_guard lock(mutex_);
-      tasks_.push_back(std::move(task));
-      ready_.notify_one();
-    };
-  }
-  // Runs tasks as they come until done() holds; false when none comes for a long time.
-  bool RunUntil(const std::function<bool()>& done) {
-    while (!done()) {
-      std::unique_lock lock(mutex_);
-      if (!ready_.wait_for(lock, std::chrono::seconds(60), [this] { return !tasks_.empty(); }))
-        return false;
-      const std::function<void()> task = std::move(tasks_.front());
-      tasks_.erase(tasks_.begin());
-      lock.unlock();
-      task();
-    }
-    return true;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::vector<std::function<void()>> tasks_;
-};
 
 // A game that has reached `empties` empty squares by random moves, seeded as its start, then
 // played on at random to its end.

@@ -12,26 +12,10 @@
 #include "game/rules.h"
 #include "tests/fuzz/plain_rules.h"
 #include "tests/fuzz/split_mix.h"
-#include "tests/model/posted_tasks.h"
+#include "tests/model/perfect_margin.h"
+#include "tests/model/task_queue.h"
 
 namespace {
-
-// The final margin of the side to move with perfect play, the empty squares to the winner.
-int PerfectMargin(const Grid& board, Disc side) {
-  const std::vector<Square> moves = fuzz::Moves(board, side);
-  if (moves.empty()) {
-    if (!fuzz::Moves(board, Opponent(side)).empty()) return -PerfectMargin(board, Opponent(side));
-    const int own = fuzz::Count(board, side), other = fuzz::Count(board, Opponent(side));
-    const int empty = fuzz::Count(board, cvEmpty);
-    return own > other ? own - other + empty : own < other ? own - other - empty : 0;
-  }
-  int best = -64;
-  for (const Square& move : moves) {
-    best =
-        std::max(best, -PerfectMargin(fuzz::Played(board, move.x, move.y, side), Opponent(side)));
-  }
-  return best;
-}
 
 struct Endgame {
   Grid board;
@@ -66,7 +50,7 @@ TEST(Coach, ScoresEveryLegalMoveExactlyNearTheEnd) {
   fuzz::SplitMix random(11);
   for (int round = 0; round < 6; ++round) {
     const Endgame endgame = RandomEndgame(random, 9);
-    PostedTasks tasks;
+    TaskQueue tasks;
     game::Coach coach(tasks.Poster());
     std::vector<game::Advice> advice;
     coach.Advise(PositionOf(endgame.board, endgame.side),
@@ -107,7 +91,7 @@ TEST(Coach, ScoresEveryLegalMoveExactlyNearTheEnd) {
 TEST(Coach, DropsTheAdviceOfAPositionLeftBehind) {
   fuzz::SplitMix random(3);
   const Endgame first = RandomEndgame(random, 12), second = RandomEndgame(random, 8);
-  PostedTasks tasks;
+  TaskQueue tasks;
   game::Coach coach(tasks.Poster());
   int stale = 0;
   std::vector<game::Advice> advice;

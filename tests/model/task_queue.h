@@ -10,7 +10,7 @@
 
 // Tasks posted by the model's threads, run on the test's thread as a window's thread would run
 // them.
-class PostedTasks {
+class TaskQueue {
  public:
   ComputerPlayer::Poster Poster() {
     return [this](std::function<void()> task, ComputerPlayer::Clock::time_point) {
@@ -19,11 +19,12 @@ class PostedTasks {
       ready_.notify_one();
     };
   }
-  // Runs tasks as they come until done() holds; false when none comes for a long time.
+  // Runs tasks as they come until done() holds; false when none comes for far longer than an
+  // exact solve takes, even in a sanitizer build on a busy machine.
   bool RunUntil(const std::function<bool()>& done) {
     while (!done()) {
       std::unique_lock lock(mutex_);
-      if (!ready_.wait_for(lock, std::chrono::seconds(60), [this] { return !tasks_.empty(); }))
+      if (!ready_.wait_for(lock, std::chrono::minutes(10), [this] { return !tasks_.empty(); }))
         return false;
       const std::function<void()> task = std::move(tasks_.front());
       tasks_.erase(tasks_.begin());
