@@ -85,6 +85,13 @@ void AwaitComputer(GameFixture& game) {
   }
 }
 
+// The turns asked to be kept reach their file beside the window, and what the writer has to
+// tell reaches the window.
+void AwaitKept(GameFixture& game) {
+  ASSERT_TRUE(game.form->FinishKeeping(kPatience)) << "the game was never written";
+  game.backend.RunPosted(*game.form);
+}
+
 // The message's few seconds pass, as the headless clock jumps.
 void LetMessageGo(GameFixture& game) { game.backend.RunPosted(*game.form); }
 
@@ -205,9 +212,11 @@ TEST(RecordsWindow, EveryTurnIsKeptAndAFailureIsToldOnceWithoutStoppingPlay) {
   EXPECT_TRUE(fs::is_empty(folder.Path())) << "a game is kept from its first turn";
   game.Square(6, 5);
   game.Square(4, 6);
+  AwaitKept(game);
   const auto file = fs::directory_iterator(folder.Path())->path();
   EXPECT_EQ(ReadGgf(Read(file))->moves, Recorded("f5d6").moves);
   game.Click(game.form->Button6);  // Undo
+  AwaitKept(game);
   EXPECT_EQ(ReadGgf(Read(file))->moves, Recorded("f5").moves);
 
   std::ofstream(folder.Path() / "file") << "";
@@ -215,10 +224,12 @@ TEST(RecordsWindow, EveryTurnIsKeptAndAFailureIsToldOnceWithoutStoppingPlay) {
   unkept.form->KeepGamesIn(folder.Path() / "file" / "games");
   unkept.Start();
   unkept.Square(6, 5);
+  AwaitKept(unkept);
   ASSERT_TRUE(unkept.form->Message());
   EXPECT_TRUE(unkept.form->Message()->starts_with("This game cannot be kept: cannot make "));
   LetMessageGo(unkept);
   unkept.Square(4, 6);
+  AwaitKept(unkept);
   EXPECT_EQ(unkept.form->Message(), std::nullopt) << "told once";
   EXPECT_EQ(MoveListText(*unkept.form->CurrentRecord()), "f5d6");
 }
@@ -239,6 +250,7 @@ TEST(RecordsWindow, RTakesUpTheLastUnfinishedGameWithItsComputer) {
   AwaitComputer(game);
   ASSERT_EQ(game.form->Game.Moves().size(), 3u) << "black, the computer, answers d6";
   ExpectBoardOnScreen(game, game.form->Game.Board());
+  AwaitKept(game);
   const GameRecord onFile = *ReadGgf(Read(*store.File()));
   EXPECT_EQ(onFile.moves, game.form->Game.Moves()) << "kept in the same file";
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
@@ -264,6 +276,7 @@ TEST(RecordsWindow, TheAnalysisIsKeptWithTheGameAndComesBackWithIt) {
   }
   const auto analysed = game.form->Game.Analysis();
   ASSERT_GT(std::ranges::count_if(analysed, [](const auto& a) { return a.has_value(); }), 10);
+  AwaitKept(game);
   const fs::path file = fs::directory_iterator(folder.Path())->path();
   GameRecord kept = *ReadGgf(Read(file));
   kept.analysis.resize(analysed.size());
