@@ -40,9 +40,10 @@ FileState StateOf(const struct stat& status) {
   return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
 }
 
+// The state of a regular file; a pipe or a device has none worth comparing.
 std::optional<FileState> StateOf(const fs::path& path) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   return StateOf(status);
 }
 
