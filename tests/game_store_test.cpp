@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -146,6 +147,54 @@ TEST_F(GameStoreTest, AGameWhoseFileAnotherProgramRewroteGoesOnInAFileOfItsOwn) 
   EXPECT_EQ(Read(*first.File()), GgfText(GameAfter("f5d6")) + "\n");
   ASSERT_TRUE(second.Save(GameAfter("f5f6e6"), reason)) << reason;
   EXPECT_EQ(*second.File(), shared) << "the file is still the second program's own";
+}
+
+// A keeper whose messages to the window are run when the test asks, as the window's queue would.
+struct KeeperWithMessages {
+  explicit KeeperWithMessages(const fs::path& folder)
+      : keeper(
+            folder,
+            [this](std::function<void()> task, ComputerPlayer::Clock::time_point) {
+              const std::lock_guard lock(mutex);
+              posted.push_back(std::move(task));
+            },
+            [this](const std::string& message) { told.push_back(message); }) {}
+  // Waits for the writes, then runs what they posted.
+  void Settle() {
+    ASSERT_TRUE(keeper.Finish(std::chrono::seconds(60)));
+    const std::lock_guard lock(mutex);
+    for (const auto& task : posted) task();
+    posted.clear();
+  }
+
+  std::mutex mutex;
+  std::vector<std::function<void()>> posted;
+  std::vector<std::string> told;
+  GameKeeper keeper;
+};
+
+TEST_F(GameStoreTest, AProgramWhoseGameAnotherRewroteIsToldOnceWhereItsGameGoesOn) {
+  KeeperWithMessages first(folder_);
+  first.keeper.BeginNewGame();
+  first.keeper.Keep(GameAfter("f5"));
+  first.Settle();
+  const fs::path shared = fs::directory_iterator(folder_)->path();
+  KeeperWithMessages second(folder_);
+  second.keeper.ContinueIn(shared);
+  second.keeper.Keep(GameAfter("f5f6"));
+  second.Settle();
+
+  for (const char* moves : {"f5d6", "f5d6c3", "f5d6c3d3"}) {
+    first.keeper.Keep(GameAfter(moves));
+    first.Settle();
+  }
+  ASSERT_EQ(first.told.size(), 1u) << "told once";
+  EXPECT_TRUE(first.told[0].starts_with("Another program has rewritten " +
+                                        shared.filename().string() + "; this game is kept in "))
+      << first.told[0];
+  EXPECT_EQ(Read(shared), GgfText(GameAfter("f5f6")) + "\n");
+  EXPECT_TRUE(second.told.empty());
+  EXPECT_EQ(FileCount(folder_), 2);
 }
 
 TEST_F(GameStoreTest, TheTemporaryFilesOfEndedProgramsAreClearedAtTheNextStart) {
