@@ -1,13 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <barrier>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "game/record_players.h"
+#include "ui/game_keeper.h"
 #include "ui/game_store.h"
 
 namespace {
@@ -65,6 +76,171 @@ TEST(GamesFolder, FollowsXdgDataHomeElseTheHomeFolder) {
     EXPECT_EQ(GamesFolder(c.xdgDataHome, c.home), fs::path(c.folder))
         << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
   }
+}
+
+// The process id of a program that has ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// An environment variable set for the life of the object, as it was before afterwards.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(GamesFolder, AnEmptyHomeIsNoHome) {
+  const ScopedVariable data("XDG_DATA_HOME", nullptr);
+  const ScopedVariable home("HOME", "");
+  const fs::path folder = GamesFolder();
+  EXPECT_TRUE(folder.is_absolute()) << folder;
+  EXPECT_EQ(folder.filename(), "games");
+}
+
+TEST_F(GameStoreTest, GamesBegunAtOnceByManyProgramsEachGetAFileOfTheirOwn) {
+  constexpr int kPrograms = 8;
+  std::barrier start(kPrograms);
+  std::vector<std::string> reasons(kPrograms);
+  std::vector<std::optional<fs::path>> files(kPrograms);
+  std::vector<std::jthread> programs;
+  for (int i = 0; i < kPrograms; ++i) {
+    programs.emplace_back([&, i] {
+      GameStore store(folder_);
+      start.arrive_and_wait();
+      if (store.Save(GameAfter(i % 2 ? "f5" : "d3"), reasons[i])) files[i] = store.File();
+    });
+  }
+  programs.clear();
+  std::set<fs::path> distinct;
+  for (int i = 0; i < kPrograms; ++i) {
+    ASSERT_TRUE(files[i]) << reasons[i];
+    distinct.insert(*files[i]);
+    EXPECT_EQ(Read(*files[i]), GgfText(GameAfter(i % 2 ? "f5" : "d3")) + "\n") << *files[i];
+  }
+  EXPECT_EQ(int(distinct.size()), kPrograms);
+  EXPECT_EQ(FileCount(folder_), kPrograms) << "and no temporary file left";
+}
+
+TEST_F(GameStoreTest, AGameWhoseFileAnotherProgramRewroteGoesOnInAFileOfItsOwn) {
+  GameStore first(folder_);
+  std::string reason;
+  ASSERT_TRUE(first.Save(GameAfter("f5"), reason)) << reason;
+  const fs::path shared = *first.File();
+  GameStore second(folder_);  // the same game taken up in another program
+  second.ContinueIn(shared);
+  ASSERT_TRUE(second.Save(GameAfter("f5f6"), reason)) << reason;
+
+  ASSERT_TRUE(first.Save(GameAfter("f5d6"), reason)) << reason;
+  EXPECT_NE(*first.File(), shared);
+  EXPECT_EQ(Read(shared), GgfText(GameAfter("f5f6")) + "\n") << "the other program's game stays";
+  EXPECT_EQ(Read(*first.File()), GgfText(GameAfter("f5d6")) + "\n");
+  ASSERT_TRUE(second.Save(GameAfter("f5f6e6"), reason)) << reason;
+  EXPECT_EQ(*second.File(), shared) << "the file is still the second program's own";
+}
+
+// A keeper whose messages to the window are run when the test asks, as the window's queue would.
+struct KeeperWithMessages {
+  explicit KeeperWithMessages(const fs::path& folder)
+      : keeper(
+            folder,
+            [this](std::function<void()> task, ComputerPlayer::Clock::time_point) {
+              const std::lock_guard lock(mutex);
+              posted.push_back(std::move(task));
+            },
+            [this](const std::string& message) { told.push_back(message); }) {}
+  // Waits for the writes, then runs what they posted.
+  void Settle() {
+    ASSERT_TRUE(keeper.Finish(std::chrono::seconds(60)));
+    const std::lock_guard lock(mutex);
+    for (const auto& task : posted) task();
+    posted.clear();
+  }
+
+  std::mutex mutex;
+  std::vector<std::function<void()>> posted;
+  std::vector<std::string> told;
+  GameKeeper keeper;
+};
+
+TEST_F(GameStoreTest, AProgramWhoseGameAnotherRewroteIsToldOnceWhereItsGameGoesOn) {
+  KeeperWithMessages first(folder_);
+  first.keeper.BeginNewGame();
+  first.keeper.Keep(GameAfter("f5"));
+  first.Settle();
+  const fs::path shared = fs::directory_iterator(folder_)->path();
+  KeeperWithMessages second(folder_);
+  second.keeper.ContinueIn(shared);
+  second.keeper.Keep(GameAfter("f5f6"));
+  second.Settle();
+
+  for (const char* moves : {"f5d6", "f5d6c3", "f5d6c3d3"}) {
+    first.keeper.Keep(GameAfter(moves));
+    first.Settle();
+  }
+  ASSERT_EQ(first.told.size(), 1u) << "told once";
+  EXPECT_TRUE(first.told[0].starts_with("Another program has rewritten " +
+                                        shared.filename().string() + "; this game is kept in "))
+      << first.told[0];
+  EXPECT_EQ(Read(shared), GgfText(GameAfter("f5f6")) + "\n");
+  EXPECT_TRUE(second.told.empty());
+  EXPECT_EQ(FileCount(folder_), 2);
+}
+
+TEST_F(GameStoreTest, TheTemporaryFilesOfEndedProgramsAreClearedAtTheNextStart) {
+  const std::string ended = "a.ggf.tmp-" + std::to_string(EndedProcess()) + "-0";
+  const std::string running = "b.ggf.tmp-" + std::to_string(getpid()) + "-7";
+  for (const std::string& name : {ended, running, std::string("c.ggf"), std::string("d.tmp-x")}) {
+    Put(folder_ / name, "(;GM[Othello]");
+  }
+  {
+    GameKeeper keeper(
+        folder_, [](std::function<void()>, ComputerPlayer::Clock::time_point) {},
+        [](const std::string&) {});
+    ASSERT_TRUE(keeper.Finish(std::chrono::seconds(60)));
+  }
+  EXPECT_FALSE(fs::exists(folder_ / ended));
+  EXPECT_TRUE(fs::exists(folder_ / running)) << "a write under way in a running program";
+  EXPECT_EQ(FileCount(folder_), 3);
+}
+
+TEST_F(GameStoreTest, FinishedGamesAreReadOnceNotAtEveryLook) {
+  GameStore store(folder_);
+  std::string reason;
+  ASSERT_TRUE(store.Save(GameAfter("f5d6c3"), reason)) << reason;
+  const fs::path unfinished = *store.File();
+  fs::last_write_time(unfinished, fs::last_write_time(unfinished) - std::chrono::hours(1));
+  store.BeginNewGame();
+  ASSERT_TRUE(store.Save(GameAfter(kFinished), reason)) << reason;
+  const fs::path finished = *store.File();
+  EXPECT_EQ(GameStore(folder_).LastUnfinished()->file, unfinished);
+
+  // The finished game's file changed behind the index's back, its state kept: not read again.
+  const std::string same = GgfText(GameAfter(kFinished));
+  struct stat before {};
+  ASSERT_EQ(stat(finished.c_str(), &before), 0);
+  std::string other = GgfText(GameAfter("f5"));
+  other.resize(same.size() + 1, ' ');
+  std::fstream(finished, std::ios::in | std::ios::out | std::ios::binary) << other;
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, finished.c_str(), times, 0), 0);
+  EXPECT_EQ(GameStore(folder_).LastUnfinished()->file, unfinished);
+
+  // Written anew, it is read again.
+  GameStore again(folder_);
+  again.ContinueIn(finished);
+  ASSERT_TRUE(again.Save(GameAfter("f5d6"), reason)) << reason;
+  EXPECT_EQ(GameStore(folder_).LastUnfinished()->file, finished);
 }
 
 TEST_F(GameStoreTest, EveryTurnRewritesTheOneFileOfItsGame) {
@@ -126,12 +302,15 @@ TEST_F(GameStoreTest, ABadFileIsRefusedWithItsNameAndWhatIsWrong) {
   Put(folder_ / "prose.txt", "Dear diary");
   Put(folder_ / "illegal.txt", "f5f5");
   fs::create_directories(folder_ / "folder.ggf");
+  ASSERT_EQ(mkfifo((folder_ / "pipe.ggf").c_str(), 0600), 0);
   struct Case {
     const char* file;
     const char* message;
   } const cases[] = {
       {"missing.ggf", "missing.ggf: no such file"},
       {"folder.ggf", "folder.ggf: a folder, not a record"},
+      {"pipe.ggf", "pipe.ggf: not a regular file"},  // read at once, never waited on
+      {"/dev/null", "null: not a regular file"},
       {"huge.ggf", "huge.ggf: too large for a game record"},
       {"prose.txt", "prose.txt: not a game record: neither a move list, GGF nor a board"},
       {"illegal.txt", "illegal.txt: move 2: f5 is not a legal move for White"},

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Records in the window: Ctrl+C and Ctrl+V, records opened, games kept after every turn and the
 // last unfinished one taken up again, and the message line that tells what went wrong.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -83,6 +86,13 @@ void AwaitComputer(GameFixture& game) {
   while (game.form->Session().ComputerThinking()) {
     ASSERT_GT(game.backend.RunPosted(*game.form, kPatience), 0) << "no answer came";
   }
+}
+
+// The turns asked to be kept reach their file beside the window, and what the writer has to
+// tell reaches the window.
+void AwaitKept(GameFixture& game) {
+  ASSERT_TRUE(game.form->FinishKeeping(kPatience)) << "the game was never written";
+  game.backend.RunPosted(*game.form);
 }
 
 // The message's few seconds pass, as the headless clock jumps.
@@ -243,9 +253,11 @@ TEST(RecordsWindow, EveryTurnIsKeptAndAFailureIsToldOnceWithoutStoppingPlay) {
   EXPECT_TRUE(fs::is_empty(folder.Path())) << "a game is kept from its first turn";
   game.Square(6, 5);
   game.Square(4, 6);
+  AwaitKept(game);
   const auto file = fs::directory_iterator(folder.Path())->path();
   EXPECT_EQ(ReadGgf(Read(file))->moves, Recorded("f5d6").moves);
   game.Click(game.form->Button6);  // Undo
+  AwaitKept(game);
   EXPECT_EQ(ReadGgf(Read(file))->moves, Recorded("f5").moves);
 
   std::ofstream(folder.Path() / "file") << "";
@@ -253,12 +265,62 @@ TEST(RecordsWindow, EveryTurnIsKeptAndAFailureIsToldOnceWithoutStoppingPlay) {
   unkept.form->KeepGamesIn(folder.Path() / "file" / "games");
   unkept.Start();
   unkept.Square(6, 5);
+  AwaitKept(unkept);
   ASSERT_TRUE(unkept.form->Message());
   EXPECT_TRUE(unkept.form->Message()->starts_with("This game cannot be kept: cannot make "));
   LetMessageGo(unkept);
   unkept.Square(4, 6);
+  AwaitKept(unkept);
   EXPECT_EQ(unkept.form->Message(), std::nullopt) << "told once";
   EXPECT_EQ(MoveListText(*unkept.form->CurrentRecord()), "f5d6");
+}
+
+// Each record written into the pipe until the window has nothing left to keep, read as they come.
+std::vector<std::string> DrainPipe(const fs::path& pipe, TForm1& form) {
+  const int fd = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  EXPECT_GE(fd, 0);
+  std::string text;
+  char buffer[4096];
+  for (bool done = false; !done;) {
+    done = form.FinishKeeping(std::chrono::milliseconds(10));
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
+  }
+  close(fd);
+  std::vector<std::string> records;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) records.push_back(line);
+  return records;
+}
+
+TEST(RecordsWindow, TheGameIsWrittenBesideTheWindowTheNewestTurnWinningAndCloseWaitsBounded) {
+  ScratchFolder folder;
+  // The game's file is a pipe: each write of it waits until the test reads.
+  const fs::path file = folder.Path() / "pipe.ggf";
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  const auto game = std::make_unique<GameFixture>();
+  game->form->KeepGamesIn(folder.Path());
+  game->form->TakeUpGame(Recorded("f5"), std::nullopt, file);
+  const toolkit::TPoint squares[] = {{4, 6}, {3, 3}, {4, 3}, {3, 4}};
+  for (const toolkit::TPoint& square : squares) game->Square(square.X, square.Y);
+  const GameRecord newest = Recorded("f5d6c3d3c4");
+  EXPECT_EQ(game->form->CurrentRecord()->moves, newest.moves) << "every move played meanwhile";
+  EXPECT_FALSE(game->form->FinishKeeping(std::chrono::milliseconds(10)));
+  // The write under way, a state of the game whole, then at most one more: the newest.
+  const std::vector<std::string> written = DrainPipe(file, *game->form);
+  ASSERT_GE(written.size(), 1u);
+  EXPECT_LE(written.size(), 2u);
+  for (const std::string& record : written) EXPECT_TRUE(ReadGgf(record)) << record;
+  EXPECT_EQ(ReadGgf(written.back())->moves, newest.moves);
+
+  // Closing waits for the last write, but not for ever.
+  game->Square(6, 4);
+  const auto closing = std::chrono::steady_clock::now();
+  game->form.reset();
+  const auto waited = std::chrono::steady_clock::now() - closing;
+  EXPECT_GE(waited, GameKeeper::kCloseWait - std::chrono::milliseconds(100));
+  EXPECT_LT(waited, GameKeeper::kCloseWait * 10);
+  EXPECT_EQ(ReadGgf(Read(file))->moves, Recorded("f5d6c3d3c4f4").moves)
+      << "the write left waiting ends whole all the same";
 }
 
 TEST(RecordsWindow, RTakesUpTheLastUnfinishedGameWithItsComputer) {
@@ -277,6 +339,7 @@ TEST(RecordsWindow, RTakesUpTheLastUnfinishedGameWithItsComputer) {
   AwaitComputer(game);
   ASSERT_EQ(game.form->Session().Game().Moves().size(), 3u) << "black, the computer, answers d6";
   ExpectBoardOnScreen(game, game.form->Session().Game().Board());
+  AwaitKept(game);
   const GameRecord onFile = *ReadGgf(Read(*store.File()));
   EXPECT_EQ(onFile.moves, game.form->Session().Game().Moves()) << "kept in the same file";
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
@@ -302,6 +365,7 @@ TEST(RecordsWindow, TheAnalysisIsKeptWithTheGameAndComesBackWithIt) {
   }
   const auto analysed = game.form->Session().Game().Analysis();
   ASSERT_GT(std::ranges::count_if(analysed, [](const auto& a) { return a.has_value(); }), 10);
+  AwaitKept(game);
   const fs::path file = fs::directory_iterator(folder.Path())->path();
   GameRecord kept = *ReadGgf(Read(file));
   kept.analysis.resize(analysed.size());

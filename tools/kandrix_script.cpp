@@ -37,6 +37,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/message_text.h"
 #include "toolkit/random.h"
 #include "tools/script_runner.h"
 #include "ui/game_store.h"
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
   if (options->open) {
     Result<GameRecord> record = ReadRecordFile(*options->open);
     if (!record) {
-      std::fprintf(stderr, "kandrix-script: %s\n", record.Error().c_str());
+      std::fprintf(stderr, "kandrix-script: %s\n", toolkit::OneLineMessage(record.Error()).c_str());
       return 1;
     }
     opened = std::move(*record);

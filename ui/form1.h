@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,7 +20,7 @@
 #include "toolkit/form.h"
 #include "toolkit/keys.h"
 #include "toolkit/speech.h"
-#include "ui/game_store.h"
+#include "ui/game_keeper.h"
 #include "ui/key_table.h"
 #include "ui/narrator.h"
 #include "view/board_painter.h"
@@ -180,6 +181,9 @@ class TForm1 : public toolkit::TForm {
   // every game kept in a folder after every turn and the last unfinished one taken up again.
   // Games are kept only once a folder is given.
   void KeepGamesIn(const std::filesystem::path& folder);
+  // Waits until every turn asked to be kept is written, for at most timeout; false when time
+  // ran out first. Closing the window waits so too.
+  bool FinishKeeping(std::chrono::milliseconds timeout);
   // The game on as a record; nothing before the first Start.
   std::optional<GameRecord> CurrentRecord() const;
   // The board picture afresh, over whatever was drawn on it: the position shown, in the look
@@ -292,10 +296,9 @@ class TForm1 : public toolkit::TForm {
   bool speechOn_ = false;
   Teaching teaching_;
   std::unique_ptr<game::Coach> coach_;
-  std::unique_ptr<GameStore> Store;  // where games are kept, when they are
-  bool StoreFailed = false;          // its failure has been told once
-  std::string GameDate;              // when the game on began, as records write it
-  unsigned MessageCount = 0;         // counts messages, so that an old one's end spares a new one
+  std::unique_ptr<GameKeeper> Store;  // where games are kept, when they are
+  std::string GameDate;               // when the game on began, as records write it
+  unsigned MessageCount = 0;          // counts messages, so that an old one's end spares a new one
   std::optional<std::string> MessageShown;
   Narrator Narrator_;
   std::unique_ptr<toolkit::SpeechOut> SpeechOutput;

@@ -11,6 +11,7 @@
 #include "toolkit/font_registry.h"
 #include "toolkit/gnome/accessibility_settings.h"
 #include "toolkit/guarded_main.h"
+#include "toolkit/message_text.h"
 #include "toolkit/sdl/sdl_audio.h"
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/speechd/speech_dispatcher.h"
@@ -75,7 +76,7 @@ int main(int argc, char* argv[]) {
     if (command.open) {
       Result<GameRecord> record = ReadRecordFile(*command.open);
       if (!record) {
-        std::fprintf(stderr, "kandrix: %s\n", record.Error().c_str());
+        std::fprintf(stderr, "kandrix: %s\n", toolkit::OneLineMessage(record.Error()).c_str());
         return 1;
       }
       opened = std::move(*record);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "toolkit/message_text.h"
 #include "ui/form1.h"
 #include "view/palette.h"
 
@@ -47,16 +48,16 @@ void TForm1::ShowFootLine(const std::string& text, FootLine line) {
   }
   MessageLine->SetBounds(0, ClientHeight() - height, ClientWidth(), height);
   MessageLine->Font.SetHeight(height * 2 / 3);
-  MessageLine->SetCaption(text);
+  MessageLine->SetCaption(toolkit::OneLineMessage(text));
   MessageLine->BringToFront();
   MessageLine->Show();
 }
 
-// The text replaces any message on show, and goes after a few seconds unless a newer one has
-// come meanwhile.
+// The text, on one line and cut to the messages' limit, replaces any message on show, and goes
+// after a few seconds unless a newer one has come meanwhile.
 void TForm1::ShowMessage(const std::string& text) {
   ShowFootLine(text, FootLine::Message);
-  MessageShown = text;
+  MessageShown = toolkit::OneLineMessage(text);
   const unsigned shown = ++MessageCount;
   GetBackend().Post(
       [this, shown] {

@@ -7,7 +7,16 @@
 #include "ui/form1.h"
 
 void TForm1::KeepGamesIn(const std::filesystem::path& folder) {
-  Store = std::make_unique<GameStore>(folder);
+  Store = std::make_unique<GameKeeper>(
+      folder,
+      [&backend = GetBackend()](std::function<void()> task, ComputerPlayer::Clock::time_point at) {
+        backend.Post(std::move(task), at);
+      },
+      [this](const std::string& message) { ShowMessage(message); });
+}
+
+bool TForm1::FinishKeeping(std::chrono::milliseconds timeout) {
+  return !Store || Store->Finish(timeout);
 }
 
 std::optional<GameRecord> TForm1::CurrentRecord() const {
@@ -16,15 +25,12 @@ std::optional<GameRecord> TForm1::CurrentRecord() const {
   return record;
 }
 
-// Written after every turn; a game not begun yet waits for its first. A failure is told once
-// and play goes on.
+// Asked for after every turn and written beside the window; a game not begun yet waits for its
+// first. A failure is told once and play goes on.
 void TForm1::KeepGame() {
-  if (!Store || (session_.Game().Moves().empty() && !Store->File())) return;
+  if (!Store || (session_.Game().Moves().empty() && !Store->KeepsGame())) return;
   if (GameDate.empty()) GameDate = GgfDate(std::chrono::system_clock::now());
-  std::string reason;
-  if (Store->Save(*CurrentRecord(), reason) || StoreFailed) return;
-  StoreFailed = true;
-  ShowMessage("This game cannot be kept: " + reason);
+  Store->Keep(*CurrentRecord());
 }
 
 // Start, with the opponent given or the one on the settings, then the record's own start put on

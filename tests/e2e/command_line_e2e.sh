@@ -1,8 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The installed program's command line: --help and --version print and exit 0, and a command
-# line it does not understand is refused with exit code 2 before any window opens, even where
-# no display would let one open.
+# The installed program's command line: --help and --version print and exit 0, a command line
+# it does not understand is refused with exit code 2 and a record that cannot be opened with
+# exit code 1, before any window opens, even where no display would let one open.
 #   command_line_e2e.sh KANDRIX VERSION
 set -u
 KANDRIX=$1
@@ -50,6 +50,23 @@ for args in "--bogus" "--level 7" "--opponent" "stray"; do
   tail -n 1 "$WORK/bad.err" | grep -qx "Try 'kandrix --help' for more information." ||
     fail "'$args' gives no usage hint: $(cat "$WORK/bad.err")"
 done
+
+# A record that cannot be opened ends the run before any window, in one line with exit code 1:
+# a name with a newline or bytes that are not UTF-8 shown escaped, a named pipe refused at once.
+mkfifo "$WORK/pipe.ggf"
+newline='a
+b.ggf'
+for file in "$WORK/$newline" "$WORK/caf$(printf '\351').ggf" "$WORK/pipe.ggf"; do
+  run open --open "$file"
+  [ "$status" -eq 1 ] || fail "--open $file exits with $status, not 1"
+  [ "$(wc -l <"$WORK/open.err")" -eq 1 ] || fail "--open $file: $(cat "$WORK/open.err")"
+done
+grep -qxF 'kandrix: pipe.ggf: not a regular file' "$WORK/open.err" ||
+  fail "the pipe: $(cat "$WORK/open.err")"
+run open --open "$WORK/$newline"
+grep -qxF 'kandrix: a\nb.ggf: no such file' "$WORK/open.err" || fail "$(cat "$WORK/open.err")"
+run open --open "$WORK/caf$(printf '\351').ggf"
+grep -qxF 'kandrix: caf\xe9.ggf: no such file' "$WORK/open.err" || fail "$(cat "$WORK/open.err")"
 
 # Understood options still need a display, and say so in the one-line error.
 run nodisplay --opponent white --level 2

@@ -46,12 +46,13 @@ until [ -S "$XDG_RUNTIME_DIR/$SOCKET" ]; do
   sleep 0.1
 done
 
-# Starts the program on the compositor alone (no DISPLAY), with the environment assignments given.
+# Starts the program on the compositor alone (no DISPLAY), with the environment assignments given
+# and the games it keeps in WORK/data.
 # Under the sanitizers, leaks are not looked for here: SDL loads the GL and Wayland client
 # libraries, unloads some of them and leaves their allocations behind, which LeakSanitizer then
 # cannot put down to any library to be suppressed. The X11 tests look for leaks of ours.
 start_on_wayland() {  # assignments...
-  env -u DISPLAY "$@" WAYLAND_DISPLAY="$SOCKET" SDL_AUDIODRIVER=dummy \
+  env -u DISPLAY "$@" WAYLAND_DISPLAY="$SOCKET" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$WORK/data" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
     timeout 180 "$KANDRIX" 2>"$WORK/kandrix.err" &
   KANDRIX_PID=$!
