@@ -40,8 +40,8 @@ install_missing_packages() {  # install_missing_packages PACKAGE...
   done
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
-    echo "Kandrix needs these Debian packages. Install them as root with:" >&2
-    echo "  apt-get update && apt-get install -y --no-install-recommends$missing" >&2
+    echo "Kandrix needs these Debian packages. Install them with:" >&2
+    echo "  sudo sh -c 'apt-get update && apt-get install -y --no-install-recommends$missing'" >&2
     exit 1
   fi
   echo "Installing:$missing"
@@ -59,7 +59,21 @@ run_tests() {  # run_tests DIR
   ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 600
 }
 
+usage() {
+  cat <<EOF
+usage: $0 play [OPTION]... | test | package | --help
+  play [OPTION]...  build the game alone and start it with the options given
+  test              build everything twice (plain, and with the sanitizers) and run every test
+  package           build the Debian package; its path is the last line printed
+Run as root, it first installs the Debian packages that are missing; run as another user, it
+names them with the line that installs them and stops.
+EOF
+}
+
 case "${1:-}" in
+  -h | --help)
+    usage
+    ;;
   play)
     shift
     install_missing_packages $PLAY_PACKAGES
@@ -94,7 +108,7 @@ case "${1:-}" in
     sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' build-package/cpack.log
     ;;
   *)
-    echo "usage: $0 play [OPTION]... | test | package" >&2
+    usage >&2
     exit 2
     ;;
 esac

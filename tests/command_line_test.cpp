@@ -64,6 +64,10 @@ TEST(CommandLine, ARecordToTakeUpComesWithTheGame) {
       {{"--resume"}, true, std::nullopt},
       {{"--open", "game.ggf"}, false, "game.ggf"},
       {{"--open=-f5.txt", "--level", "2"}, false, "-f5.txt"},
+      // The desktop names the file to open as an argument of its own.
+      {{"/home/me/game.ggf"}, false, "/home/me/game.ggf"},
+      {{"game.ggf", "--level", "2"}, false, "game.ggf"},
+      {{"--", "-f5.txt"}, false, "-f5.txt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Joined(c.args));
@@ -80,6 +84,10 @@ TEST(CommandLine, ARecordToTakeUpComesWithTheGame) {
       {{"--open="}, "invalid value '' for --open (a file name)"},
       {{"--resume=yes"}, "option '--resume' takes no value"},
       {{"--resume", "--open", "a.ggf"}, "options '--resume' and '--open' exclude each other"},
+      {{"a.ggf", "--resume"}, "options '--resume' and '--open' exclude each other"},
+      {{"a.ggf", "b.ggf"}, "unexpected argument 'b.ggf' after the file 'a.ggf'"},
+      {{"--open", "a.ggf", "b.ggf"}, "unexpected argument 'b.ggf' after the file 'a.ggf'"},
+      {{"--", ""}, "unexpected argument ''"},
   };
   for (const auto& c : faults) {
     SCOPED_TRACE(Joined(c.args));
@@ -129,7 +137,7 @@ TEST(CommandLine, AFaultIsNamedOnOneLineWithTheHint) {
       {{"-x"}, "unknown option '-x'"},
       {{"--bogus=1"}, "unknown option '--bogus'"},
       {{"--opponent", "white", "--Level", "3"}, "unknown option '--Level'"},
-      {{"game.txt"}, "unexpected argument 'game.txt'"},
+      {{"game.txt", "more.txt"}, "unexpected argument 'more.txt' after the file 'game.txt'"},
       {{"--opponent"}, "option '--opponent' needs a value"},
       {{"--level", "3", "--seed"}, "option '--seed' needs a value"},
       {{"--opponent", "red"}, "invalid value 'red' for --opponent (white or black)"},

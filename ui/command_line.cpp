@@ -27,7 +27,8 @@ constexpr std::string_view kUsage =
     "  --high-contrast    draw the board in high contrast, with its coordinates and\n"
     "                     the last move marked\n"
     "  --resume           continue the last unfinished game where it stopped\n"
-    "  --open FILE        open a game record: a move list, GGF or a board\n"
+    "  --open FILE        open a game record: a move list, GGF or a board; a FILE\n"
+    "                     given without the option is opened the same way\n"
     "  -h, --help         print this help and exit\n"
     "  --version          print the version and exit\n"
     "\n"
@@ -168,6 +169,13 @@ CommandLine Failure(const std::string& message) {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// The command line read whole, or the fault of options that exclude each other.
+CommandLine Checked(CommandLine command) {
+  if (command.resume && command.open)
+    return Failure("options '--resume' and '--open' exclude each other");
+  return command;
+}
+
 }  // namespace
 
 std::string UsageText() { return std::string(kUsage) + KeysText(); }
@@ -175,11 +183,25 @@ std::string UsageText() { return std::string(kUsage) + KeysText(); }
 CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view version) {
   CommandLine command;
   command.play.emplace();
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "-h" || arg == "--help") return Print(UsageText());
     if (arg == "--version") return Print("kandrix " + std::string(version) + "\n");
-    if (!arg.starts_with("-")) return Failure("unexpected argument " + Quoted(arg));
+    // A file to open, as the desktop names one, is an argument of its own; after "--" every
+    // argument is one.
+    if (optionsEnded || !arg.starts_with("-")) {
+      if (arg.empty()) return Failure("unexpected argument ''");
+      if (command.open)
+        return Failure("unexpected argument " + Quoted(arg) + " after the file " +
+                       Quoted(*command.open));
+      command.open = std::string(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
     // A value follows its option either after '=' or as the next argument.
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
@@ -204,7 +226,5 @@ CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view 
       return Failure("invalid value " + Quoted(value) + " for " + std::string(option->name) + " (" +
                      std::string(option->expected) + ")");
   }
-  if (command.resume && command.open)
-    return Failure("options '--resume' and '--open' exclude each other");
-  return command;
+  return Checked(std::move(command));
 }

@@ -31,8 +31,6 @@ std::string UtcText(std::chrono::system_clock::time_point when, const char* layo
   return std::string(text, std::strftime(text, sizeof text, layout, &utc));
 }
 
-std::string FileNameOf(const fs::path& path) { return path.filename().string(); }
-
 }  // namespace
 
 fs::path GamesFolder(const char* xdgDataHome, const char* home) {
@@ -53,7 +51,7 @@ std::string GgfDate(std::chrono::system_clock::time_point when) {
 }
 
 Result<GameRecord> ReadRecordFile(const fs::path& path) {
-  const std::string name = FileNameOf(path);
+  const std::string name = path.string();
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (!fs::exists(status)) return Failure{name + ": no such file"};

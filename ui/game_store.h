@@ -18,8 +18,8 @@ std::filesystem::path GamesFolder();
 // The date as GGF writes it, in UTC: 2026.12.17_13:24:03.UTC.
 std::string GgfDate(std::chrono::system_clock::time_point when);
 
-// Reads a record from a file; a failure names the file and says what is wrong with it: missing,
-// unreadable, too large, or no record.
+// Reads a record from a file; a failure names the file as given and says what is wrong with it:
+// missing, unreadable, too large, or no record.
 Result<GameRecord> ReadRecordFile(const std::filesystem::path& path);
 
 // A game found among the kept ones, with the file it is kept in.

@@ -39,7 +39,7 @@ run version --version
 [ "$(cat "$WORK/version.out")" = "kandrix $VERSION" ] ||
   fail "--version prints '$(cat "$WORK/version.out")', not 'kandrix $VERSION'"
 
-for args in "--bogus" "--level 7" "--opponent" "stray"; do
+for args in "--bogus" "--level 7" "--opponent" "first.ggf stray"; do
   # shellcheck disable=SC2086  # the arguments are split on purpose
   run bad $args
   [ "$status" -eq 2 ] || fail "'$args' exits with $status, not 2"
