@@ -22,6 +22,8 @@
 namespace {
 
 constexpr const char* kTitle = "Vel-Kandrix";
+// The desktop entry's ID, which docks match the window by.
+constexpr const char* kAppId = KANDRIX_APP_ID;
 
 // A game asked for on the command line is taken up once the window is there: the record opened
 // or the last unfinished game.
@@ -81,7 +83,7 @@ int main(int argc, char* argv[]) {
       opened = std::move(*record);
     }
 
-    toolkit::NameSdlProgram(kTitle);
+    toolkit::NameSdlProgram(kAppId, kTitle);
     toolkit::StartReadingFonts();  // beside the desktop's start
     std::string error;
     const auto backend = toolkit::OpenSdlBackend(MainIconLarge(), error);

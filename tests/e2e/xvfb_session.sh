@@ -4,6 +4,8 @@
 # and Xvfb (XVFB_PID) on exit, and offers fail, skip_without, start_xvfb, stop_xvfb,
 # wait_for_window and expect_pixel (which reads screenshots with the tool named by XWD_TOOL).
 WORK=$(mktemp -d)
+# The program keeps its preferences in a folder of the test's own.
+export XDG_CONFIG_HOME="$WORK/config"
 XVFB_PID=
 KANDRIX_PID=
 

@@ -92,8 +92,9 @@ done
 # --- The desktop entry and the AppStream data, with no hint left even at pedantic level.
 DESKTOP=$ROOT/usr/share/applications/$APP_ID.desktop
 desktop-file-validate "$DESKTOP" >&2 || fail "desktop-file-validate rejects the entry"
-for line in Name=Kandrix Name[ja]=カンドリクス Exec=kandrix "Icon=$APP_ID" \
-  "Categories=Game;BoardGame;" StartupWMClass=Vel-Kandrix "Actions=play-computer;" \
+for line in Name=Kandrix Name[ja]=カンドリクス "Exec=kandrix %f" "Icon=$APP_ID" \
+  "Categories=Game;BoardGame;" "StartupWMClass=$APP_ID" StartupNotify=true \
+  "MimeType=application/x-ggf;" "Actions=play-computer;" \
   "[Desktop Action play-computer]" "Name=Play against the computer" \
   "Exec=kandrix --opponent white"; do
   grep -qxF "$line" "$DESKTOP" || fail "the desktop entry lacks $line"
@@ -135,7 +136,7 @@ start_xvfb
 SDL_AUDIODRIVER=dummy timeout 120 "$ROOT/usr/games/kandrix" 2>"$WORK/kandrix.err" &
 KANDRIX_PID=$!
 window=$(wait_for_window) || exit 1
-timeout 10 xdotool search --class '^Vel-Kandrix$' | grep -qx "$window" ||
+timeout 10 xdotool search --class '^io\.github\.kandrix\.kandrix$' | grep -qx "$window" ||
   fail "the window's class is not the desktop entry's StartupWMClass"
 
 # Asked to quit as a desktop session asks, it closes its window and ends with 0.
