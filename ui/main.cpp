@@ -33,12 +33,23 @@ void TakeUpAtStart(TForm1& form, const CommandLine& command,
   if (opened) form.PlayOnFrom(*opened);
 }
 
-// Speech through the desktop's speech service; without it, one line on stderr says why not.
-std::unique_ptr<toolkit::SpeechOut> OpenDesktopSpeech() {
+// What installs the speech service and a voice, which the package only suggests.
+constexpr const char* kSpeechInstall =
+    "sudo apt-get install speech-dispatcher speech-dispatcher-espeak-ng";
+
+// Speech through the desktop's speech service; without it, one line on stderr and the message
+// line say why not and how to install the service.
+std::unique_ptr<toolkit::SpeechOut> OpenDesktopSpeech(toolkit::Backend& backend, TForm1& form) {
   toolkit::SpeechDispatcherOptions options;
   options.clientName = "kandrix";
-  options.reportOff = [](const std::string& why) {
-    std::fprintf(stderr, "kandrix: speech is off: %s\n", why.c_str());
+  options.reportOff = [&backend, &form](const std::string& why) {
+    std::fprintf(stderr, "kandrix: speech is off: %s (speech needs speech-dispatcher: %s)\n",
+                 why.c_str(), kSpeechInstall);
+    backend.Post(
+        [&form] {
+          form.ShowMessage(std::string("Speech needs speech-dispatcher: ") + kSpeechInstall);
+        },
+        toolkit::TaskClock::now());
   };
   return toolkit::OpenSpeechDispatcher(std::move(options));
 }
@@ -99,7 +110,7 @@ int main(int argc, char* argv[]) {
     form.KeepGamesIn(GamesFolder());
     // Once the window is on show and covers the work area.
     backend->Post([&] { TakeUpAtStart(form, command, opened); }, toolkit::TaskClock::now());
-    form.OpenSpeech = OpenDesktopSpeech;
+    form.OpenSpeech = [&] { return OpenDesktopSpeech(*backend, form); };
     if (command.speech) form.SwitchSpeech(true);
     if (command.highContrast) form.SwitchHighContrast(true);
     std::thread desktop = FollowDesktopSettings(*backend, form);
