@@ -32,12 +32,13 @@ void TForm1::PaintContrastCell(int x, int y, DrawKind kind) {
   PaintContrastSquare(Image1->Canvas(), CellSize, {x, y}, look);
 }
 
-void TForm1::ForgetSpeechAndLooks() {
+void TForm1::ForgetSpeechSoundAndLooks() {
   SpeechOn = false;
   GamesBegun = 0;
   Narrator_.Forget();
   Look = {};
   MarkedMove.reset();
+  SoundOn = true;
 }
 
 void TForm1::SwitchHighContrast(bool on) {

@@ -26,6 +26,8 @@ constexpr std::string_view kUsage =
     "                     (speech-dispatcher)\n"
     "  --high-contrast    draw the board in high contrast, with its coordinates and\n"
     "                     the last move marked\n"
+    "  --mute             start with the sound off: no cue is played and the sound\n"
+    "                     device is left alone (F9 switches it back on)\n"
     "  --resume           continue the last unfinished game where it stopped\n"
     "  --open FILE        open a game record: a move list, GGF or a board; a FILE\n"
     "                     given without the option is opened the same way\n"
@@ -137,6 +139,7 @@ struct FlagOption {
 constexpr FlagOption kFlagOptions[] = {
     {.name = "--speech", .flag = &CommandLine::speech},
     {.name = "--high-contrast", .flag = &CommandLine::highContrast},
+    {.name = "--mute", .flag = &CommandLine::mute},
     {.name = "--resume", .flag = &CommandLine::resume},
 };
 

@@ -140,7 +140,7 @@ void TForm1::Reset() {
   DescribeBoardCursor();
   DescribeMessageLine();
   ForgetGame();
-  ForgetSpeechAndLooks();
+  ForgetSpeechSoundAndLooks();
   FormCreate();
 }
 

@@ -180,7 +180,10 @@ class TForm1 : public toolkit::TForm {
   void PaintSquaresInLook(const Grid& board);
   void MarkLastMove();
 
-  // Sound cues (ui/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC.
+  // Sound cues (ui/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC. With sound off
+  // every cue is left out: End then closes at once.
+  bool SoundOn = true;
+  void SwitchSound(bool on);
   void PlayCue(const char* name, unsigned mode);
   void PlayDiscCue(Disc side);
 
@@ -244,7 +247,7 @@ class TForm1 : public toolkit::TForm {
   void Say(const std::string& text, bool interrupts);
   NarratedState StateForSpeech() const;
   std::optional<FocusedChoice> FocusForSpeech() const;
-  void ForgetSpeechAndLooks();
+  void ForgetSpeechSoundAndLooks();
   void PaintContrastCell(int x, int y, DrawKind kind);
 
   std::unique_ptr<ComputerPlayer> Computer;

@@ -118,12 +118,13 @@ bool TForm1::FormKeyDown(const TKey& key) {
     case KeyCommand::HighContrast:
     case KeyCommand::Coordinates:
     case KeyCommand::LastMoveMark:
+    case KeyCommand::Sound:
       break;
   }
   return false;
 }
 
-// The keys of speech and of the board's looks, which apply in every state; true for them.
+// The keys of speech, sound and the board's looks, which apply in every state; true for them.
 bool TForm1::HeardAnyTime(KeyCommand command) {
   switch (command) {
     case KeyCommand::Speech:
@@ -146,6 +147,9 @@ bool TForm1::HeardAnyTime(KeyCommand command) {
       return true;
     case KeyCommand::LastMoveMark:
       SwitchLastMoveMark(!Look.lastMove);
+      return true;
+    case KeyCommand::Sound:
+      SwitchSound(!SoundOn);
       return true;
     default:
       return false;

@@ -113,6 +113,7 @@ int main(int argc, char* argv[]) {
     form.OpenSpeech = [&] { return OpenDesktopSpeech(*backend, form); };
     if (command.speech) form.SwitchSpeech(true);
     if (command.highContrast) form.SwitchHighContrast(true);
+    if (command.mute) form.SwitchSound(false);
     std::thread desktop = FollowDesktopSettings(*backend, form);
     Application.Run();
     desktop.join();
