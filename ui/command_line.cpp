@@ -19,7 +19,8 @@ constexpr std::string_view kUsage =
     "  --opponent COLOUR  preselect the computer as the opponent playing COLOUR\n"
     "                     (white or black)\n"
     "  --level N          preselect the computer's strength, 1 (weakest) to\n"
-    "                     5 (strongest); 3 unless given\n"
+    "                     5 (strongest); the one chosen last unless given, at\n"
+    "                     first 3\n"
     "  --seed N           make the computer's play repeatable (a whole number\n"
     "                     from 0)\n"
     "  --speech           speak the game through the desktop's speech service\n"
@@ -28,6 +29,7 @@ constexpr std::string_view kUsage =
     "                     the last move marked\n"
     "  --mute             start with the sound off: no cue is played and the sound\n"
     "                     device is left alone (F9 switches it back on)\n"
+    "  --no-preferences   start with the defaults, and keep no preferences\n"
     "  --resume           continue the last unfinished game where it stopped\n"
     "  --open FILE        open a game record: a move list, GGF or a board; a FILE\n"
     "                     given without the option is opened the same way\n"
@@ -92,6 +94,7 @@ bool StoreOpponent(std::string_view value, CommandLine& command) {
   } else {
     return false;
   }
+  command.opponentGiven = true;
   return true;
 }
 
@@ -100,6 +103,7 @@ bool StoreLevel(std::string_view value, CommandLine& command) {
   const auto level = ParseNumber<int>(value);
   if (!level || *level < kMinLevel || *level > kMaxLevel) return false;
   choice.level = *level;
+  command.levelGiven = true;
   return true;
 }
 
@@ -140,6 +144,7 @@ constexpr FlagOption kFlagOptions[] = {
     {.name = "--speech", .flag = &CommandLine::speech},
     {.name = "--high-contrast", .flag = &CommandLine::highContrast},
     {.name = "--mute", .flag = &CommandLine::mute},
+    {.name = "--no-preferences", .flag = &CommandLine::noPreferences},
     {.name = "--resume", .flag = &CommandLine::resume},
 };
 

@@ -181,6 +181,7 @@ void TForm1::CreateControls() {
   OnSettled = [this] {
     MarkLastMove();
     FollowForSpeech();
+    if (PreferencesKept) PreferencesKept->Keep(ChosenPreferences());
   };
   CreateBoardCursor();
   CreateMessageLine();

@@ -23,6 +23,7 @@
 #include "ui/game_store.h"
 #include "ui/key_table.h"
 #include "ui/narrator.h"
+#include "ui/preferences.h"
 #include "view/board_painter.h"
 #include "view/palette.h"
 #include "view/review_marks.h"
@@ -203,6 +204,14 @@ class TForm1 : public toolkit::TForm {
   void PasteGame();  // Ctrl+V
   void OpenGame(const std::filesystem::path& file);
   void ResumeLastGame();
+
+  // Preferences (ui/preferences_glue.cpp): read from the store at start and applied as if
+  // chosen in the window, and kept there whenever they change once start-up is done.
+  void UsePreferences(std::unique_ptr<PreferencesStore> store);
+  void KeepPreferencesFromNow();
+  void ApplyPreferences(const Preferences& preferences);
+  Preferences ChosenPreferences() const;
+  std::unique_ptr<PreferencesStore> PreferencesKept;
 
   // The message line (ui/message_line.cpp).
   void ShowMessage(const std::string& text);

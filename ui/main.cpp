@@ -18,6 +18,7 @@
 #include "ui/form1.h"
 #include "ui/game_store.h"
 #include "ui/main_icon.h"
+#include "ui/preferences.h"
 
 namespace {
 
@@ -36,6 +37,14 @@ void TakeUpAtStart(TForm1& form, const CommandLine& command,
 // What installs the speech service and a voice, which the package only suggests.
 constexpr const char* kSpeechInstall =
     "sudo apt-get install speech-dispatcher speech-dispatcher-espeak-ng";
+
+// The opponent and level the command line names, over those the preferences chose.
+OpponentChoice OpponentToPreselect(const CommandLine& command, const Preferences& preferences) {
+  OpponentChoice choice = *command.play;
+  if (!command.opponentGiven) choice.opponent = OpponentKind(preferences.opponent);
+  if (!command.levelGiven) choice.level = preferences.level;
+  return choice;
+}
 
 // Speech through the desktop's speech service; without it, one line on stderr and the message
 // line say why not and how to install the service.
@@ -106,14 +115,19 @@ int main(int argc, char* argv[]) {
     Application.Initialize();
     Application.SetTitle(kTitle);
     TForm1& form = Application.CreateForm<TForm1>();
-    form.PreselectOpponent(*command.play);
+    form.OpenSpeech = [&] { return OpenDesktopSpeech(*backend, form); };
+    if (!command.noPreferences)
+      form.UsePreferences(std::make_unique<PreferencesStore>(PreferencesFile()));
+    form.PreselectOpponent(OpponentToPreselect(command, form.ChosenPreferences()));
     form.KeepGamesIn(GamesFolder());
     // Once the window is on show and covers the work area.
     backend->Post([&] { TakeUpAtStart(form, command, opened); }, toolkit::TaskClock::now());
-    form.OpenSpeech = [&] { return OpenDesktopSpeech(*backend, form); };
     if (command.speech) form.SwitchSpeech(true);
     if (command.highContrast) form.SwitchHighContrast(true);
     if (command.mute) form.SwitchSound(false);
+    // What the command line switched on is for this run; what the player changes from here on
+    // is kept.
+    form.KeepPreferencesFromNow();
     std::thread desktop = FollowDesktopSettings(*backend, form);
     Application.Run();
     desktop.join();

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's preferences and the window: read at start and applied as the player would choose
+// them, then kept whenever what the window shows of them changes.
+#include "ui/form1.h"
+
+namespace {
+
+// Selects an item as a click on it does: the group's OnClick follows a change.
+void Choose(toolkit::TRadioGroup& group, int item) {
+  if (group.ItemIndex == item) return;
+  group.ItemIndex = item;
+  if (group.OnClick) group.OnClick();
+}
+
+}  // namespace
+
+void TForm1::UsePreferences(std::unique_ptr<PreferencesStore> store) {
+  PreferencesKept = std::move(store);
+  PreferencesKept->Settle(ChosenPreferences());
+  ApplyPreferences(PreferencesKept->Read());
+}
+
+void TForm1::KeepPreferencesFromNow() {
+  if (PreferencesKept) PreferencesKept->Settle(ChosenPreferences());
+}
+
+// As if chosen on the settings panel and with the keys, and in silence: no cue sounds for
+// choices made before the window is seen.
+void TForm1::ApplyPreferences(const Preferences& preferences) {
+  SwitchSound(false);
+  Choose(*RadioGroup1, preferences.firstMover);
+  Choose(*RadioGroup2, preferences.handicapColour);
+  Choose(*RadioGroup3, preferences.handicapCount);
+  Choose(*OpponentGroup, preferences.opponent);
+  Choose(*LevelGroup, preferences.level - 1);
+  if (preferences.language == int(Language::Japanese) && Button4->Visible()) Button4Click();
+  SwitchHighContrast(preferences.highContrast);
+  SwitchCoordinates(preferences.coordinates);
+  SwitchLastMoveMark(preferences.lastMoveMark);
+  SwitchSpeech(preferences.speech);
+  SwitchSound(preferences.sound);
+}
+
+Preferences TForm1::ChosenPreferences() const {
+  Preferences chosen;
+  chosen.firstMover = RadioGroup1->ItemIndex;
+  chosen.handicapColour = RadioGroup2->ItemIndex;
+  chosen.handicapCount = RadioGroup3->ItemIndex;
+  chosen.opponent = OpponentGroup->ItemIndex;
+  chosen.level = LevelGroup->ItemIndex + 1;
+  chosen.language = int(InterfaceLanguage);
+  chosen.highContrast = Look.highContrast;
+  chosen.coordinates = Look.coordinates;
+  chosen.lastMoveMark = Look.lastMove;
+  chosen.speech = SpeechOn;
+  chosen.sound = SoundOn;
+  return chosen;
+}
