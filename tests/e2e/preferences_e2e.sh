@@ -33,16 +33,20 @@ key() {
   timeout 10 xdotool key --window "$window" "$1" || fail "xdotool cannot press $1"
 }
 
-# Chosen: the high-contrast look (F6) and no sound (F9); End, at its place on the settings,
-# then closes at once.
+# Chosen: the high-contrast look (F6) and no sound (F9), each kept as soon as it is chosen.
 launch_on_disk
 window=$(wait_for_window) || exit 1
 key F6
 key F9
+tries=0
+until grep -qx 'high-contrast=true' "$FILE" 2>/dev/null && grep -qx 'sound=false' "$FILE"; do
+  tries=$((tries + 1))
+  [ "$tries" -le 100 ] || fail "the choices are not kept: $(cat "$FILE" 2>&1)"
+  sleep 0.1
+done
+# End, at its place on the settings panel, closes at once with the sound off.
 click 52 240
 wait_for_clean_exit "End"
-grep -qx 'high-contrast=true' "$FILE" && grep -qx 'sound=false' "$FILE" ||
-  fail "the choices are not kept: $(cat "$FILE" 2>&1)"
 cp "$FILE" "$WORK/kept"
 
 # Started again: Start shows the board in the high-contrast look, and nothing sounds.

@@ -17,6 +17,7 @@
 #include "toolkit/sdl/sdl_window.h"
 #include "toolkit/sdl/sdl_work_area.h"
 #include "toolkit/sdl/x11_startup.h"
+#include "toolkit/sdl/x11_wakeups.h"
 
 namespace toolkit {
 
@@ -293,6 +294,7 @@ std::unique_ptr<Backend> OpenSdlBackend(const Bitmap& icon, std::string& error) 
     }
     if (!IsSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
+  LetLateWakeupsPass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open the desktop's display: ") + SDL_GetError();
     return nullptr;
