@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/game_fixture.h"
+#include "ui/desktop_language.h"
 #include "ui/preferences.h"
 
 namespace {
@@ -105,6 +106,47 @@ TEST(PreferencesWindow, EveryChangeIsKeptOnceTheEventIsOver) {
   EXPECT_EQ(again.form->RadioGroup1->Items[0], "黒(くろ)");
   EXPECT_TRUE(reports.empty());
   fs::remove_all(folder);
+}
+
+// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty decides.
+TEST(DesktopLanguage, IsJapaneseWhenTheLocaleForMessagesIs) {
+  const struct {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    bool japanese;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, false},
+      {nullptr, nullptr, "ja_JP.UTF-8", true},
+      {nullptr, nullptr, "ja", true},
+      {nullptr, nullptr, "en_US.UTF-8", false},
+      {nullptr, "ja_JP.UTF-8", "en_US.UTF-8", true},
+      {nullptr, "C", "ja_JP.UTF-8", false},
+      {"ja_JP.eucJP", "C", "en_GB.UTF-8", true},
+      {"en_GB.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", false},
+      {"", "", "ja_JP.UTF-8", true},
+      {"", "jam", nullptr, true},
+      {"C.UTF-8", nullptr, "ja_JP.UTF-8", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DesktopSpeaksJapanese(c.lcAll, c.lcMessages, c.lang), c.japanese)
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+        << (c.lang ? c.lang : "-");
+  }
+}
+
+// A Japanese desktop's start is the press on Japanese, without its cue: the same window.
+TEST(DesktopLanguage, AJapaneseStartIsThePressOnJapaneseInSilence) {
+  GameFixture pressed, started;
+  pressed.Click(pressed.form->Button4);
+  pressed.form->SetActiveControl(nullptr);
+  started.form->StartInJapanese();
+  EXPECT_EQ(started.backend.Audio().Total(), 0u);
+  EXPECT_TRUE(started.form->SoundOn);
+  pressed.form->Present();
+  started.form->Present();
+  EXPECT_TRUE(SamePicture(started.form->Framebuffer(), pressed.form->Framebuffer()));
+  EXPECT_EQ(started.form->ChosenPreferences().language, 1);
 }
 
 }  // namespace

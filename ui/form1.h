@@ -210,6 +210,8 @@ class TForm1 : public toolkit::TForm {
   void UsePreferences(std::unique_ptr<PreferencesStore> store);
   void KeepPreferencesFromNow();
   void ApplyPreferences(const Preferences& preferences);
+  // As a press on Japanese does, in silence, while the button is there: for a Japanese desktop.
+  void StartInJapanese();
   Preferences ChosenPreferences() const;
   std::unique_ptr<PreferencesStore> PreferencesKept;
 

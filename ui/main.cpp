@@ -15,6 +15,7 @@
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/speechd/speech_dispatcher.h"
 #include "ui/command_line.h"
+#include "ui/desktop_language.h"
 #include "ui/form1.h"
 #include "ui/game_store.h"
 #include "ui/main_icon.h"
@@ -118,6 +119,7 @@ int main(int argc, char* argv[]) {
     form.OpenSpeech = [&] { return OpenDesktopSpeech(*backend, form); };
     if (!command.noPreferences)
       form.UsePreferences(std::make_unique<PreferencesStore>(PreferencesFile()));
+    if (DesktopSpeaksJapanese()) form.StartInJapanese();
     form.PreselectOpponent(OpponentToPreselect(command, form.ChosenPreferences()));
     form.KeepGamesIn(GamesFolder());
     // Once the window is on show and covers the work area.

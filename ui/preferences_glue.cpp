@@ -33,12 +33,20 @@ void TForm1::ApplyPreferences(const Preferences& preferences) {
   Choose(*RadioGroup3, preferences.handicapCount);
   Choose(*OpponentGroup, preferences.opponent);
   Choose(*LevelGroup, preferences.level - 1);
-  if (preferences.language == int(Language::Japanese) && Button4->Visible()) Button4Click();
+  if (preferences.language == int(Language::Japanese)) StartInJapanese();
   SwitchHighContrast(preferences.highContrast);
   SwitchCoordinates(preferences.coordinates);
   SwitchLastMoveMark(preferences.lastMoveMark);
   SwitchSpeech(preferences.speech);
   SwitchSound(preferences.sound);
+}
+
+void TForm1::StartInJapanese() {
+  if (!Button4->Visible()) return;
+  const bool sound = SoundOn;
+  SwitchSound(false);
+  Button4Click();
+  SwitchSound(sound);
 }
 
 Preferences TForm1::ChosenPreferences() const {

@@ -2,17 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window as the desktop's launcher sees it: its class is the desktop entry's ID, and a launch
 # with startup notification ends when the window shows, with the window tagged with the launch's
-# ID and the launcher told "remove" for it.
-#   launch_e2e.sh KANDRIX STARTUP_LISTENER APP_ID
+# ID and the launcher told "remove" for it. On a Japanese desktop the window starts as if
+# Japanese had been pressed: its button is gone from the settings panel.
+#   launch_e2e.sh KANDRIX STARTUP_LISTENER APP_ID XWD_TOOL
 set -u
 KANDRIX=$1
 LISTENER=$2
 APP_ID=$3
+XWD_TOOL=$4
 
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/xvfb_session.sh"
 
-skip_without Xvfb xdotool xprop
+skip_without Xvfb xdotool xprop xwd
 start_xvfb
 
 timeout 60 "$LISTENER" >"$WORK/startup" 2>&1 &
@@ -38,6 +40,19 @@ timeout 10 xprop -id "$window" _NET_STARTUP_ID | grep -qxF '_NET_STARTUP_ID(UTF8
 timeout 10 xprop -id "$window" WM_CLASS | grep -qxF "WM_CLASS(STRING) = \"$APP_ID\", \"$APP_ID\"" ||
   fail "the window's class: $(xprop -id "$window" WM_CLASS)"
 
+# The top-left corner of the Japanese button, white in its bevel, and the settings panel's face
+# where the button was.
+expect_pixel 504 48 ffffff "the Japanese button on an English desktop"
 kill -TERM "$KANDRIX_PID"
 wait_for_clean_exit SIGTERM
+
+for locale in "LANG=ja_JP.UTF-8" "LC_MESSAGES=ja_JP.UTF-8" "LC_ALL=ja_JP.eucJP"; do
+  export "$locale"
+  launch_kandrix
+  unset LANG LC_MESSAGES LC_ALL
+  window=$(wait_for_window) || exit 1
+  expect_pixel 504 48 f0f0f0 "no Japanese button with $locale"
+  kill -TERM "$KANDRIX_PID"
+  wait_for_clean_exit SIGTERM
+done
 echo "PASS"

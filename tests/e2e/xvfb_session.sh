@@ -4,8 +4,11 @@
 # and Xvfb (XVFB_PID) on exit, and offers fail, skip_without, start_xvfb, stop_xvfb,
 # wait_for_window and expect_pixel (which reads screenshots with the tool named by XWD_TOOL).
 WORK=$(mktemp -d)
-# The program keeps its preferences in a folder of the test's own.
+# The program keeps its preferences in a folder of the test's own, and speaks English whatever
+# the locale of the machine the tests run on.
 export XDG_CONFIG_HOME="$WORK/config"
+unset LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 XVFB_PID=
 KANDRIX_PID=
 
