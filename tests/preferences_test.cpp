@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/preferences.h"
+#include "tests/preferences_away.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -44,23 +45,6 @@ class PreferencesTest : public testing::Test {
   std::vector<std::string> reports_;
 };
 
-// Every preference away from its default.
-Preferences Chosen() {
-  Preferences p;
-  p.firstMover = 1;
-  p.handicapColour = 1;
-  p.handicapCount = 3;
-  p.opponent = 2;
-  p.level = 5;
-  p.language = 1;
-  p.highContrast = true;
-  p.coordinates = true;
-  p.lastMoveMark = true;
-  p.speech = true;
-  p.sound = false;
-  return p;
-}
-
 // The defaults leave the window as it starts without preferences: Black first, no handicap,
 // a person as the opponent at level 3, English, the usual look, speech off and sound on.
 TEST(Preferences, DefaultsAreTheWindowsOwnStart) {
@@ -78,9 +62,11 @@ TEST(Preferences, DefaultsAreTheWindowsOwnStart) {
 
 TEST_F(PreferencesTest, WhatIsWrittenIsReadBackAsAKeyFileOfNamedValues) {
   std::string reason;
-  ASSERT_TRUE(WritePreferences(file_, Chosen(), reason)) << reason;
+  Preferences spoken = AwayFromDefaults();
+  spoken.speech = true;
+  ASSERT_TRUE(WritePreferences(file_, spoken, reason)) << reason;
   const PreferencesRead read = ReadPreferences(file_);
-  EXPECT_EQ(read.preferences, Chosen());
+  EXPECT_EQ(read.preferences, spoken);
   EXPECT_EQ(read.problem, std::nullopt);
   for (const char* line :
        {"[Game]", "first-mover=white", "opponent=computer-black", "level=5", "[Interface]",
@@ -102,9 +88,9 @@ TEST_F(PreferencesTest, NoFileGivesTheDefaultsWithoutAWord) {
 // fault; what it holds well is kept.
 TEST_F(PreferencesTest, ADamagedFileGivesItsDefaultsAndOneLine) {
   std::string whole;
-  WritePreferences(file_, Chosen(), whole);
+  WritePreferences(file_, AwayFromDefaults(), whole);
   whole = Text();
-  Preferences keptButLevel = Chosen();
+  Preferences keptButLevel = AwayFromDefaults();
   keptButLevel.level = Preferences().level;
   const struct Case {
     const char* name;
@@ -119,13 +105,13 @@ TEST_F(PreferencesTest, ADamagedFileGivesItsDefaultsAndOneLine) {
        Preferences(), "not a key file"},
       {"truncated between lines", [&] { Put(whole.substr(0, whole.find("[Interface]"))); },
        [] {
-         Preferences p = Chosen();
+         Preferences p = AwayFromDefaults();
          p.language = 0, p.speech = false, p.sound = true;
          p.highContrast = p.coordinates = p.lastMoveMark = false;
          return p;
        }(),
        "language is missing (and 5 more)"},
-      {"unknown key", [&] { Put(whole + "\n[Extra]\ncolour=blue\n"); }, Chosen(),
+      {"unknown key", [&] { Put(whole + "\n[Extra]\ncolour=blue\n"); }, AwayFromDefaults(),
        "unknown key colour in [Extra]"},
       {"level out of range",
        [&] {
@@ -145,7 +131,7 @@ TEST_F(PreferencesTest, ADamagedFileGivesItsDefaultsAndOneLine) {
          Put(text.replace(text.find("computer-black"), 14, "robot"));
        },
        [] {
-         Preferences p = Chosen();
+         Preferences p = AwayFromDefaults();
          p.opponent = 0;
          return p;
        }(),
@@ -156,7 +142,7 @@ TEST_F(PreferencesTest, ADamagedFileGivesItsDefaultsAndOneLine) {
          Put(text.replace(text.find("sound=false"), 11, "sound=maybe"));
        },
        [] {
-         Preferences p = Chosen();
+         Preferences p = AwayFromDefaults();
          p.sound = true;
          return p;
        }(),
@@ -189,13 +175,13 @@ TEST_F(PreferencesTest, AChangeIsWrittenAndAFailureToldOnce) {
   store.Settle(Preferences());
   store.Keep(Preferences());
   EXPECT_FALSE(fs::exists(file_)) << "written without a change";
-  store.Keep(Chosen());
-  EXPECT_EQ(ReadPreferences(file_).preferences, Chosen());
+  store.Keep(AwayFromDefaults());
+  EXPECT_EQ(ReadPreferences(file_).preferences, AwayFromDefaults());
 
   // The folder for the file is a file: nothing can be written there, not even by the superuser.
   fs::remove_all(file_.parent_path());
   std::ofstream(file_.parent_path()) << "in the way";
-  Preferences other = Chosen();
+  Preferences other = AwayFromDefaults();
   other.level = 1;
   store.Keep(other);
   other.level = 2;
@@ -213,10 +199,10 @@ TEST_F(PreferencesTest, AChangeIsWrittenAndAFailureToldOnce) {
 TEST_F(PreferencesTest, AReadOnlyFolderIsToldOnceAndReadingGoesOn) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
   std::string reason;
-  WritePreferences(file_, Chosen(), reason);
+  WritePreferences(file_, AwayFromDefaults(), reason);
   fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
   PreferencesStore store = Store();
-  EXPECT_EQ(store.Read(), Chosen());
+  EXPECT_EQ(store.Read(), AwayFromDefaults());
   store.Keep(Preferences());
   Preferences other;
   other.level = 1;

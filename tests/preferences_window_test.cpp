@@ -10,27 +10,13 @@
 #include <vector>
 
 #include "tests/game_fixture.h"
+#include "tests/preferences_away.h"
 #include "ui/desktop_language.h"
 #include "ui/preferences.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-Preferences Chosen() {
-  Preferences p;
-  p.firstMover = 1;
-  p.handicapColour = 1;
-  p.handicapCount = 3;
-  p.opponent = 2;
-  p.level = 5;
-  p.language = 1;
-  p.highContrast = true;
-  p.coordinates = true;
-  p.lastMoveMark = true;
-  p.sound = false;
-  return p;
-}
 
 bool SamePicture(const toolkit::Bitmap& a, const toolkit::Bitmap& b) {
   return a.Width() == b.Width() && a.Height() == b.Height() &&
@@ -54,7 +40,7 @@ TEST(PreferencesWindow, TheDefaultsLeaveTheWindowAsItStarts) {
 // without the cues: the same picture, the same choices, and the game started with them.
 TEST(PreferencesWindow, ApplyingThemIsChoosingThemInTheWindowInSilence) {
   GameFixture clicked, applied;
-  const Preferences chosen = Chosen();
+  const Preferences chosen = AwayFromDefaults();
   clicked.user.SelectItem(*clicked.form->RadioGroup1, chosen.firstMover);
   clicked.user.SelectItem(*clicked.form->RadioGroup2, chosen.handicapColour);
   clicked.user.SelectItem(*clicked.form->RadioGroup3, chosen.handicapCount);

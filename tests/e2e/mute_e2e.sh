@@ -13,12 +13,6 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 skip_without Xvfb xdotool
 start_xvfb
 
-launch_on_disk() {  # ARGS...
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/sound" XDG_DATA_HOME="$WORK/data" \
-    LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
-    timeout 120 "$KANDRIX" "$@" 2>"$WORK/kandrix.err" &
-  KANDRIX_PID=$!
-}
 click() {
   timeout 10 xdotool mousemove --sync "$1" "$2" click 1 || fail "xdotool cannot click"
 }

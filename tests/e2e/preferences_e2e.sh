@@ -17,13 +17,6 @@ skip_without Xvfb xdotool xwd
 start_xvfb
 FILE=$XDG_CONFIG_HOME/kandrix/preferences.ini
 
-launch_on_disk() {  # ARGS...
-  rm -f "$WORK/sound"
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/sound" XDG_DATA_HOME="$WORK/data" \
-    LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
-    timeout 120 "$KANDRIX" "$@" 2>"$WORK/kandrix.err" &
-  KANDRIX_PID=$!
-}
 # The pointer goes somewhere else first: a move to where it already is never ends.
 click() {
   timeout 10 xdotool mousemove --sync 1 1 mousemove --sync "$1" "$2" click 1 ||
