@@ -202,4 +202,32 @@ TEST(CommandLine, SpeechAndHighContrastAreSwitchesOfTheirOwn) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
+// --mute and --no-preferences are switches of their own; --opponent and --level say that they
+// were given, so that they win over the preferences and leave the other alone.
+TEST(CommandLine, MuteNoPreferencesAndWhatTheOpponentOptionsName) {
+  const struct {
+    std::vector<const char*> args;
+    bool mute, noPreferences, opponentGiven, levelGiven;
+  } cases[] = {
+      {{}, false, false, false, false},
+      {{"--mute"}, true, false, false, false},
+      {{"--no-preferences", "--level", "2"}, false, true, false, true},
+      {{"--opponent=black", "--mute", "--no-preferences"}, true, true, true, false},
+      {{"--level", "3", "--opponent", "white"}, false, false, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
+    const CommandLine got = Read(c.args);
+    ASSERT_TRUE(got.play.has_value());
+    EXPECT_EQ(got.mute, c.mute);
+    EXPECT_EQ(got.noPreferences, c.noPreferences);
+    EXPECT_EQ(got.opponentGiven, c.opponentGiven);
+    EXPECT_EQ(got.levelGiven, c.levelGiven);
+  }
+  EXPECT_EQ(Read({"--mute=yes"}).exitStatus, kUsageError);
+  const std::string usage = UsageText();
+  for (const char* option : {"--mute", "--no-preferences", "F9"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
 }  // namespace
