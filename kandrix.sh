@@ -4,8 +4,8 @@
 #   ./kandrix.sh play [OPTION]...   build the game alone and start it with the options given
 #   ./kandrix.sh test               build everything twice (plain, and with the sanitizers)
 #                                   and run every test
-#   ./kandrix.sh package            build what the Debian package carries and make it; its path
-#                                   is the last line printed
+#   ./kandrix.sh package            make the Debian source and binary packages with Debian's own
+#                                   tools (debian/); the .deb's path is the last line printed
 # Each command builds in a folder of its own (build-play; build and build-asan; build-package),
 # so that none changes what another builds or packs.
 set -eu
@@ -16,22 +16,23 @@ cd "$(dirname "$0")"
 PLAY_PACKAGES="g++ make cmake pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic
   libspeechd-dev libglib2.0-dev"
-# What making the Debian package needs besides: dpkg-shlibdeps (in dpkg-dev) and file let cpack
-# work out the .deb's dependencies.
-PACKAGE_PACKAGES="$PLAY_PACKAGES dpkg-dev file"
+# What making the Debian package with Debian's own tools needs besides: dpkg-buildpackage (in
+# dpkg-dev) and debhelper, which debian/rules is written for, with the build-essential set every
+# Debian package may take for granted, and the headers debian/control names beyond those above.
+PACKAGE_PACKAGES="$PLAY_PACKAGES build-essential dpkg-dev debhelper libx11-dev libwayland-dev"
 # What the tools, tests and benchmarks need besides. weston is the Wayland compositor the
 # window's Wayland test runs on, nested in Xvfb; perf (in linux-perf) probes and counts the
 # start-up benchmarks' programs; xclip puts text on the X clipboard and reads it back for the
-# copy and paste test. The last line serves the package test: lintian checks the package,
-# appstreamcli and desktop-file-validate the installed metadata. The speech tests start a
-# speech-dispatcher daemon of their own. grhino brings gtp-rhino, the engine kandrix-gtp plays
-# whole games against.
+# copy and paste test. The last line serves the package test: lintian checks the packages,
+# appstreamcli and desktop-file-validate the installed metadata, update-mime-database (in
+# shared-mime-info) the MIME type. The speech tests start a speech-dispatcher daemon of their
+# own. grhino brings gtp-rhino, the engine kandrix-gtp plays whole games against.
 TEST_PACKAGES="$PACKAGE_PACKAGES nlohmann-json3-dev
   speech-dispatcher speech-dispatcher-espeak-ng
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils xclip weston linux-perf
   grhino
-  lintian appstream desktop-file-utils"
+  lintian appstream desktop-file-utils shared-mime-info"
 
 install_missing_packages() {  # install_missing_packages PACKAGE...
   missing=""
@@ -42,8 +43,8 @@ install_missing_packages() {  # install_missing_packages PACKAGE...
   done
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
-    echo "Kandrix needs these Debian packages. Install them as root with:" >&2
-    echo "  apt-get update && apt-get install -y --no-install-recommends$missing" >&2
+    echo "Kandrix needs these Debian packages. Install them with:" >&2
+    echo "  sudo sh -c 'apt-get update && apt-get install -y --no-install-recommends$missing'" >&2
     exit 1
   fi
   echo "Installing:$missing"
@@ -61,7 +62,22 @@ run_tests() {  # run_tests DIR
   ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 600
 }
 
+usage() {
+  cat <<EOF
+usage: $0 play [OPTION]... | test | package | --help
+  play [OPTION]...  build the game alone and start it with the options given
+  test              build everything twice (plain, and with the sanitizers) and run every test
+  package           make the Debian source and binary packages in build-package/ with
+                    Debian's own tools; the .deb's path is the last line printed
+Run as root, it first installs the Debian packages that are missing; run as another user, it
+names them with the line that installs them and stops.
+EOF
+}
+
 case "${1:-}" in
+  -h | --help)
+    usage
+    ;;
   play)
     shift
     install_missing_packages $PLAY_PACKAGES
@@ -85,18 +101,12 @@ case "${1:-}" in
     ;;
   package)
     install_missing_packages $PACKAGE_PACKAGES
-    configure build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKANDRIX_BENCH=OFF \
-      -DKANDRIX_TOOLS=OFF
-    cmake --build build-package -j "$(nproc)"
-    # cpack checks that the package carries every file it must, and makes none otherwise.
-    (cd build-package && cpack -G DEB >cpack.log 2>&1) || {
-      cat build-package/cpack.log >&2
-      exit 1
-    }
-    sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' build-package/cpack.log
+    # dpkg-buildpackage stops when a file debian/kandrix.install lists is not made, or one is made
+    # that it does not list.
+    sh tools/package/debian_package.sh . build-package
     ;;
   *)
-    echo "usage: $0 play [OPTION]... | test | package" >&2
+    usage >&2
     exit 2
     ;;
 esac

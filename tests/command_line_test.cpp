@@ -64,6 +64,10 @@ TEST(CommandLine, ARecordToTakeUpComesWithTheGame) {
       {{"--resume"}, true, std::nullopt},
       {{"--open", "game.ggf"}, false, "game.ggf"},
       {{"--open=-f5.txt", "--level", "2"}, false, "-f5.txt"},
+      // The desktop names the file to open as an argument of its own.
+      {{"/home/me/game.ggf"}, false, "/home/me/game.ggf"},
+      {{"game.ggf", "--level", "2"}, false, "game.ggf"},
+      {{"--", "-f5.txt"}, false, "-f5.txt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Joined(c.args));
@@ -80,6 +84,10 @@ TEST(CommandLine, ARecordToTakeUpComesWithTheGame) {
       {{"--open="}, "invalid value '' for --open (a file name)"},
       {{"--resume=yes"}, "option '--resume' takes no value"},
       {{"--resume", "--open", "a.ggf"}, "options '--resume' and '--open' exclude each other"},
+      {{"a.ggf", "--resume"}, "options '--resume' and '--open' exclude each other"},
+      {{"a.ggf", "b.ggf"}, "unexpected argument 'b.ggf' after the file 'a.ggf'"},
+      {{"--open", "a.ggf", "b.ggf"}, "unexpected argument 'b.ggf' after the file 'a.ggf'"},
+      {{"--", ""}, "unexpected argument ''"},
   };
   for (const auto& c : faults) {
     SCOPED_TRACE(Joined(c.args));
@@ -129,7 +137,7 @@ TEST(CommandLine, AFaultIsNamedOnOneLineWithTheHint) {
       {{"-x"}, "unknown option '-x'"},
       {{"--bogus=1"}, "unknown option '--bogus'"},
       {{"--opponent", "white", "--Level", "3"}, "unknown option '--Level'"},
-      {{"game.txt"}, "unexpected argument 'game.txt'"},
+      {{"game.txt", "more.txt"}, "unexpected argument 'more.txt' after the file 'game.txt'"},
       {{"--opponent"}, "option '--opponent' needs a value"},
       {{"--level", "3", "--seed"}, "option '--seed' needs a value"},
       {{"--opponent", "red"}, "invalid value 'red' for --opponent (white or black)"},
@@ -191,6 +199,34 @@ TEST(CommandLine, SpeechAndHighContrastAreSwitchesOfTheirOwn) {
   }
   const std::string usage = UsageText();
   for (const char* option : {"--speech", "--high-contrast"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+// --mute and --no-preferences are switches of their own; --opponent and --level say that they
+// were given, so that they win over the preferences and leave the other alone.
+TEST(CommandLine, MuteNoPreferencesAndWhatTheOpponentOptionsName) {
+  const struct {
+    std::vector<const char*> args;
+    bool mute, noPreferences, opponentGiven, levelGiven;
+  } cases[] = {
+      {{}, false, false, false, false},
+      {{"--mute"}, true, false, false, false},
+      {{"--no-preferences", "--level", "2"}, false, true, false, true},
+      {{"--opponent=black", "--mute", "--no-preferences"}, true, true, true, false},
+      {{"--level", "3", "--opponent", "white"}, false, false, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
+    const CommandLine got = Read(c.args);
+    ASSERT_TRUE(got.play.has_value());
+    EXPECT_EQ(got.mute, c.mute);
+    EXPECT_EQ(got.noPreferences, c.noPreferences);
+    EXPECT_EQ(got.opponentGiven, c.opponentGiven);
+    EXPECT_EQ(got.levelGiven, c.levelGiven);
+  }
+  EXPECT_EQ(Read({"--mute=yes"}).exitStatus, kUsageError);
+  const std::string usage = UsageText();
+  for (const char* option : {"--mute", "--no-preferences", "F9"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -297,7 +297,7 @@ TEST_F(GameStoreTest, AFolderThatCannotBeMadeFailsTheSaveWithItsReason) {
   EXPECT_NE(reason.find("cannot make"), std::string::npos) << reason;
 }
 
-TEST_F(GameStoreTest, ABadFileIsRefusedWithItsNameAndWhatIsWrong) {
+TEST_F(GameStoreTest, ABadFileIsRefusedWithItsPathAndWhatIsWrong) {
   Put(folder_ / "huge.ggf", std::string(kMaxRecordBytes + 1, ' '));
   Put(folder_ / "prose.txt", "Dear diary");
   Put(folder_ / "illegal.txt", "f5f5");
@@ -310,7 +310,7 @@ TEST_F(GameStoreTest, ABadFileIsRefusedWithItsNameAndWhatIsWrong) {
       {"missing.ggf", "missing.ggf: no such file"},
       {"folder.ggf", "folder.ggf: a folder, not a record"},
       {"pipe.ggf", "pipe.ggf: not a regular file"},  // read at once, never waited on
-      {"/dev/null", "null: not a regular file"},
+      {"/dev/null", "/dev/null: not a regular file"},
       {"huge.ggf", "huge.ggf: too large for a game record"},
       {"prose.txt", "prose.txt: not a game record: neither a move list, GGF nor a board"},
       {"illegal.txt", "illegal.txt: move 2: f5 is not a legal move for White"},
@@ -318,13 +318,13 @@ TEST_F(GameStoreTest, ABadFileIsRefusedWithItsNameAndWhatIsWrong) {
   for (const Case& c : cases) {
     const Result<GameRecord> read = ReadRecordFile(folder_ / c.file);
     ASSERT_FALSE(read) << c.file;
-    EXPECT_EQ(read.Error(), c.message);
+    EXPECT_EQ(read.Error(), (folder_ / c.message).string());
   }
   if (geteuid() != 0) {  // the superuser reads any file
     Put(folder_ / "locked.ggf", "f5");
     fs::permissions(folder_ / "locked.ggf", fs::perms::none);
     EXPECT_EQ(ReadRecordFile(folder_ / "locked.ggf").Error(),
-              "locked.ggf: cannot be read (Permission denied)");
+              (folder_ / "locked.ggf: cannot be read (Permission denied)").string());
   }
 }
 

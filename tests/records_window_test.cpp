@@ -387,7 +387,7 @@ TEST(RecordsWindow, TheScriptCopiesPastesOpensAndTellsRecordMessageAndClipboard)
   runner.Run(lines);
   EXPECT_EQ(script::RecordJson(runner.Form()), "f5d6c3d3");
   EXPECT_EQ(runner.Backend().ClipboardText(), "f5d6c3d3");
-  EXPECT_EQ(script::MessageJson(runner.Form()), "Cannot open nonexistent.ggf: no such file");
+  EXPECT_EQ(script::MessageJson(runner.Form()), "Cannot open /nonexistent.ggf: no such file");
 }
 
 }  // namespace

@@ -104,4 +104,36 @@ TEST_F(SoundCueTable, UndoSounds) {
   EXPECT_EQ(Last().flags, SND_ASYNC | SND_MEMORY);
 }
 
+// F9 switches sound off: every cue of the game is left out, the language switch's, Start's,
+// the moves', Hint's, Undo's, the game-over screen's and End's, so nothing reaches the audio
+// output; once switched on again, the cues come back.
+TEST(SoundOff, NoCueReachesTheAudioOutputAndF9BringsThemBack) {
+  GameFixture game;
+  game.Key("F9");
+  EXPECT_FALSE(game.form->SoundOn());
+  game.Click(game.form->Button4);
+  game.Start();
+  game.Square(4, 3);
+  game.user.Press(*game.form->Button5);
+  game.user.Release(*game.form->Button5);
+  game.Click(game.form->Button6);
+  Grid board;
+  board.Fill(cvBlack);
+  board(8, 8) = cvEmpty;
+  board(7, 8) = cvWhite;
+  SetPosition(game, board, cvBlack);
+  game.Square(8, 8);  // the last square: the game is over
+  ASSERT_FALSE(game.form->Image1->Enabled());
+  game.Click(game.form->Button1);
+  EXPECT_TRUE(game.form->Closed());
+  EXPECT_EQ(game.backend.Audio().Total(), 0u) << testing::PrintToString(game.Cues());
+
+  GameFixture again;
+  again.Key("F9");
+  again.Key("F9");
+  EXPECT_TRUE(again.form->SoundOn());
+  again.Start();
+  EXPECT_EQ(again.Cues(), Cues{"win1wave"});
+}
+
 }  // namespace

@@ -94,7 +94,7 @@ void OnPngWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-bool Bitmap::WritePngRows(std::FILE* file) const {
+bool Bitmap::WritePngRows(std::FILE* file, std::span<const std::uint8_t> alpha) const {
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -102,21 +102,25 @@ bool Bitmap::WritePngRows(std::FILE* file) const {
     png_destroy_write_struct(&png, nullptr);
     return false;
   }
-  std::vector<png_byte> row(std::size_t(width_) * 3);
+  const std::size_t channels = alpha.empty() ? 3 : 4;
+  std::vector<png_byte> row(std::size_t(width_) * channels);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, png_uint_32(width_), png_uint_32(height_), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, png_uint_32(width_), png_uint_32(height_), 8,
+               alpha.empty() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       const TColor c = pixels_[Index(x, y)];
-      row[std::size_t(x) * 3] = GetRValue(c);
-      row[std::size_t(x) * 3 + 1] = GetGValue(c);
-      row[std::size_t(x) * 3 + 2] = GetBValue(c);
+      png_byte* pixel = &row[std::size_t(x) * channels];
+      pixel[0] = GetRValue(c);
+      pixel[1] = GetGValue(c);
+      pixel[2] = GetBValue(c);
+      if (!alpha.empty()) pixel[3] = alpha[Index(x, y)];
     }
     png_write_row(png, row.data());
   }
@@ -125,11 +129,14 @@ bool Bitmap::WritePngRows(std::FILE* file) const {
   return true;
 }
 
-bool Bitmap::WritePng(const std::string& path, std::string* reason) const {
+bool Bitmap::WritePng(const std::string& path, std::string* reason,
+                      std::span<const std::uint8_t> alpha) const {
   std::string why = "the picture is empty";
+  if (!alpha.empty() && alpha.size() != pixels_.size()) why = "the alpha values do not fit";
   const bool written =
-      !IsEmpty() && WriteWholeFile(
-                        path, [this](std::FILE* file) { return WritePngRows(file); }, why);
+      !IsEmpty() && (alpha.empty() || alpha.size() == pixels_.size()) &&
+      WriteWholeFile(
+          path, [this, alpha](std::FILE* file) { return WritePngRows(file, alpha); }, why);
   if (!written && reason) *reason = why;
   return written;
 }

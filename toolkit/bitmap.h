@@ -39,11 +39,13 @@ class Bitmap {
   std::span<const TColor> Pixels() const { return pixels_; }
   std::span<TColor> MutablePixels() { return pixels_; }
   // Writes an 8-bit RGB PNG, whole or not at all (see WriteWholeFile); false when the file
-  // cannot be written, with the reason in reason when one is asked for.
-  bool WritePng(const std::string& path, std::string* reason = nullptr) const;
+  // cannot be written, with the reason in reason when one is asked for. Given an alpha value for
+  // every pixel, row by row (0 transparent … 255 opaque), it writes an RGBA PNG.
+  bool WritePng(const std::string& path, std::string* reason = nullptr,
+                std::span<const std::uint8_t> alpha = {}) const;
 
  private:
-  bool WritePngRows(std::FILE* file) const;
+  bool WritePngRows(std::FILE* file, std::span<const std::uint8_t> alpha) const;
   std::size_t Index(int x, int y) const {
     return std::size_t(y) * std::size_t(width_) + std::size_t(x);
   }

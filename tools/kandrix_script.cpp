@@ -3,9 +3,10 @@
 // feeds the random generator and the computer opponent's play; --speech and --high-contrast
 // start the window as the game's options of those names do. Like the game, it continues the
 // last unfinished game of the games folder with --resume, or opens a record with --open; it keeps
-// its games there only with --keep-games or --resume, so that scripts leave no files behind.
+// its games there only with --keep-games or --resume, and reads and keeps the player's preferences
+// only with --keep-preferences, so that scripts leave no files behind.
 //   kandrix-script --work-area WxH [--seed N] [--speech] [--high-contrast] [--keep-games]
-//                  [--resume | --open FILE] < events
+//                  [--keep-preferences] [--resume | --open FILE] < events
 // One event a line; '#' starts a comment. Events:
 //   click NAME         press and release the left button on the centre of control NAME
 //   select NAME I      click item I (from 0) of radio group NAME
@@ -26,13 +27,15 @@
 //   state FILE         write the state as JSON: controls, variables, board, moveMap, cursor
 //                      ([x, y] of the keyboard's square cursor, or null while hidden), focus
 //                      (the focused control's name, or null), the cues asked for so far,
-//                      speech (whether it is on), spoken (the texts handed to the speech
-//                      service so far, oldest first), look (the board's looks asked for),
+//                      speech (whether it is on), sound (whether cues are played), spoken
+//                      (the texts handed to the speech service so far, oldest first), look
+//                      (the board's looks asked for),
 //                      record (the move list so far, or null before a game), message (the
 //                      message line's text, or null) and clipboard (its text, or null)
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,12 +44,13 @@
 #include "toolkit/random.h"
 #include "tools/script_runner.h"
 #include "ui/game_store.h"
+#include "ui/preferences.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: kandrix-script --work-area WxH [--seed N] [--speech] [--high-contrast]"
-    " [--keep-games] [--resume | --open FILE] < events\n";
+    " [--keep-games] [--keep-preferences] [--resume | --open FILE] < events\n";
 
 struct Options {
   std::optional<script::WorkArea> workArea;
@@ -54,6 +58,7 @@ struct Options {
   bool speech = false;
   bool highContrast = false;
   bool keepGames = false;
+  bool keepPreferences = false;
   bool resume = false;
   std::optional<std::string> open;
 };
@@ -66,6 +71,8 @@ bool ReadFlag(std::string_view option, Options& options) {
     options.highContrast = true;
   } else if (option == "--keep-games") {
     options.keepGames = true;
+  } else if (option == "--keep-preferences") {
+    options.keepPreferences = true;
   } else if (option == "--resume") {
     options.resume = true;
   } else {
@@ -147,8 +154,11 @@ int main(int argc, char** argv) {
       toolkit::RandSeed(*options->seed);
       runner.Form().Session().SeedComputer(*options->seed);
     }
+    if (options->keepPreferences)
+      runner.Form().UsePreferences(std::make_unique<PreferencesStore>(PreferencesFile()));
     if (options->speech) runner.Form().SwitchSpeech(true);
     if (options->highContrast) runner.Form().SwitchHighContrast(true);
+    runner.Form().KeepPreferencesFromNow();
     if (options->keepGames) runner.KeepGames();
     if (options->resume) runner.Resume();
     if (opened) runner.Open(*opened);

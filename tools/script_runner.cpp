@@ -431,6 +431,7 @@ nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio
                          const toolkit::HeadlessSpeech& speech) {
   nlohmann::json state = StateJson(form, audio);
   state["speech"] = form.SpeechOn();
+  state["sound"] = form.SoundOn();
   state["spoken"] = SpokenJson(speech);
   state["spokenTotal"] = speech.Total();
   state["look"] = LookJson(form);

@@ -32,11 +32,12 @@ void TForm1::PaintContrastCell(int x, int y, DrawKind kind) {
   PaintContrastSquare(Image1->Canvas(), cellSize_, {x, y}, look);
 }
 
-void TForm1::ForgetSpeechAndLooks() {
+void TForm1::ForgetSpeechSoundAndLooks() {
   speechOn_ = false;
   Narrator_.Forget();
   look_ = {};
   markedMove_.reset();
+  soundOn_ = true;
 }
 
 void TForm1::SwitchHighContrast(bool on) {

@@ -19,15 +19,21 @@ constexpr std::string_view kUsage =
     "  --opponent COLOUR  preselect the computer as the opponent playing COLOUR\n"
     "                     (white or black)\n"
     "  --level N          preselect the computer's strength, 1 (weakest) to\n"
-    "                     5 (strongest); 3 unless given\n"
+    "                     5 (strongest); the one chosen last unless given, at\n"
+    "                     first 3\n"
     "  --seed N           make the computer's play repeatable (a whole number\n"
     "                     from 0)\n"
     "  --speech           speak the game through the desktop's speech service\n"
     "                     (speech-dispatcher)\n"
     "  --high-contrast    draw the board in high contrast, with its coordinates and\n"
     "                     the last move marked\n"
+    "  --mute             start with the sound off: no cue is played and the sound\n"
+    "                     device is left alone (F9 switches it back on)\n"
+    "  --no-preferences   start with the defaults and keep none of this run's\n"
+    "                     choices (kept in ~/.config/kandrix otherwise)\n"
     "  --resume           continue the last unfinished game where it stopped\n"
-    "  --open FILE        open a game record: a move list, GGF or a board\n"
+    "  --open FILE        open a game record: a move list, GGF or a board; a FILE\n"
+    "                     given without the option is opened the same way\n"
     "  -h, --help         print this help and exit\n"
     "  --version          print the version and exit\n"
     "\n"
@@ -89,6 +95,7 @@ bool StoreOpponent(std::string_view value, CommandLine& command) {
   } else {
     return false;
   }
+  command.opponentGiven = true;
   return true;
 }
 
@@ -97,6 +104,7 @@ bool StoreLevel(std::string_view value, CommandLine& command) {
   const auto level = ParseNumber<int>(value);
   if (!level || *level < kMinLevel || *level > kMaxLevel) return false;
   choice.level = *level;
+  command.levelGiven = true;
   return true;
 }
 
@@ -136,6 +144,8 @@ struct FlagOption {
 constexpr FlagOption kFlagOptions[] = {
     {.name = "--speech", .flag = &CommandLine::speech},
     {.name = "--high-contrast", .flag = &CommandLine::highContrast},
+    {.name = "--mute", .flag = &CommandLine::mute},
+    {.name = "--no-preferences", .flag = &CommandLine::noPreferences},
     {.name = "--resume", .flag = &CommandLine::resume},
 };
 
@@ -168,6 +178,13 @@ CommandLine Failure(const std::string& message) {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// The command line read whole, or the fault of options that exclude each other.
+CommandLine Checked(CommandLine command) {
+  if (command.resume && command.open)
+    return Failure("options '--resume' and '--open' exclude each other");
+  return command;
+}
+
 }  // namespace
 
 std::string UsageText() { return std::string(kUsage) + KeysText(); }
@@ -175,11 +192,25 @@ std::string UsageText() { return std::string(kUsage) + KeysText(); }
 CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view version) {
   CommandLine command;
   command.play.emplace();
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "-h" || arg == "--help") return Print(UsageText());
     if (arg == "--version") return Print("kandrix " + std::string(version) + "\n");
-    if (!arg.starts_with("-")) return Failure("unexpected argument " + Quoted(arg));
+    // A file to open, as the desktop names one, is an argument of its own; after "--" every
+    // argument is one.
+    if (optionsEnded || !arg.starts_with("-")) {
+      if (arg.empty()) return Failure("unexpected argument ''");
+      if (command.open)
+        return Failure("unexpected argument " + Quoted(arg) + " after the file " +
+                       Quoted(*command.open));
+      command.open = std::string(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
     // A value follows its option either after '=' or as the next argument.
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
@@ -204,7 +235,5 @@ CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view 
       return Failure("invalid value " + Quoted(value) + " for " + std::string(option->name) + " (" +
                      std::string(option->expected) + ")");
   }
-  if (command.resume && command.open)
-    return Failure("options '--resume' and '--open' exclude each other");
-  return command;
+  return Checked(std::move(command));
 }

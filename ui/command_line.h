@@ -14,6 +14,10 @@ struct CommandLine {
   std::optional<OpponentChoice> play;  // set when the game is to start
   bool speech = false;                 // speak the game from the start
   bool highContrast = false;           // draw the board in its high-contrast look
+  bool mute = false;                   // start with every sound cue off
+  bool noPreferences = false;          // start with the defaults and keep no preferences
+  bool opponentGiven = false;          // --opponent named the opponent
+  bool levelGiven = false;             // --level named the level
   bool resume = false;                 // continue the last unfinished game
   std::optional<std::string> open;     // the record file to open
   int exitStatus = 0;                  // the status to exit with when no game starts

@@ -141,7 +141,7 @@ void TForm1::Reset() {
   DescribeBoardCursor();
   DescribeMessageLine();
   ForgetGame();
-  ForgetSpeechAndLooks();
+  ForgetSpeechSoundAndLooks();
   FormCreate();
 }
 
@@ -183,6 +183,7 @@ void TForm1::CreateControls() {
     MarkLastMove();
     FollowForSpeech();
     FollowForTeaching();
+    if (preferencesKept_) preferencesKept_->Keep(ChosenPreferences());
   };
   CreateBoardCursor();
   CreateMessageLine();

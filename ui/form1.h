@@ -23,6 +23,7 @@
 #include "ui/game_keeper.h"
 #include "ui/key_table.h"
 #include "ui/narrator.h"
+#include "ui/preferences.h"
 #include "view/board_painter.h"
 #include "view/palette.h"
 #include "view/review_marks.h"
@@ -92,6 +93,7 @@ class TForm1 : public toolkit::TForm {
   int CursorY() const { return cursorY_; }
   bool CursorShown() const { return cursorShown_; }
   bool SpeechOn() const { return speechOn_; }
+  bool SoundOn() const { return soundOn_; }
   const BoardLook& Look() const { return look_; }
 
   // Puts the window back as the constructor left it, keeping its controls and the memory their
@@ -173,7 +175,9 @@ class TForm1 : public toolkit::TForm {
   void RepaintBoardInLook();
   void MarkLastMove();
 
-  // Sound cues (ui/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC.
+  // Sound cues (ui/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC. With sound off
+  // every cue is left out: End then closes at once.
+  void SwitchSound(bool on);
   void PlayCue(const char* name, unsigned mode);
   void PlayDiscCue(Disc side);
 
@@ -199,6 +203,15 @@ class TForm1 : public toolkit::TForm {
   void PasteGame();  // Ctrl+V
   void OpenGame(const std::filesystem::path& file);
   void ResumeLastGame();
+
+  // Preferences (ui/preferences_glue.cpp): read from the store at start and applied as if
+  // chosen in the window, and kept there whenever they change once start-up is done.
+  void UsePreferences(std::unique_ptr<PreferencesStore> store);
+  void KeepPreferencesFromNow();
+  void ApplyPreferences(const Preferences& preferences);
+  // As a press on Japanese does, in silence, while the button is there: for a Japanese desktop.
+  void StartInJapanese();
+  Preferences ChosenPreferences() const;
 
   // The message line (ui/message_line.cpp).
   void ShowMessage(const std::string& text);
@@ -263,7 +276,7 @@ class TForm1 : public toolkit::TForm {
   void Say(const std::string& text, bool interrupts);
   NarratedState StateForSpeech() const;
   std::optional<FocusedChoice> FocusForSpeech() const;
-  void ForgetSpeechAndLooks();
+  void ForgetSpeechSoundAndLooks();
   void PaintContrastCell(int x, int y, DrawKind kind);
   bool CursorOnBoard() const;
   void PaintTeaching();
@@ -294,6 +307,8 @@ class TForm1 : public toolkit::TForm {
   std::optional<Square> markedMove_;  // the square whose disc shows the last move's mark
   std::function<std::unique_ptr<toolkit::SpeechOut>()> openSpeech_;
   bool speechOn_ = false;
+  bool soundOn_ = true;
+  std::unique_ptr<PreferencesStore> preferencesKept_;
   Teaching teaching_;
   std::unique_ptr<game::Coach> coach_;
   std::unique_ptr<GameKeeper> Store;  // where games are kept, when they are

@@ -32,8 +32,6 @@ std::string UtcText(std::chrono::system_clock::time_point when, const char* layo
   return std::string(text, std::strftime(text, sizeof text, layout, &utc));
 }
 
-std::string FileNameOf(const fs::path& path) { return path.filename().string(); }
-
 bool HasText(const char* text) { return text && *text; }
 
 FileState StateOf(const struct stat& status) {
@@ -86,6 +84,8 @@ std::optional<std::string> NotARegularFile(const struct stat& status) {
   return std::nullopt;
 }
 
+std::string FileNameOf(const fs::path& path) { return path.filename().string(); }
+
 }  // namespace
 
 bool FileState::operator==(const FileState& other) const {
@@ -113,7 +113,7 @@ std::string GgfDate(std::chrono::system_clock::time_point when) {
 }
 
 Result<GameRecord> ReadRecordFile(const fs::path& path) {
-  const std::string name = FileNameOf(path);
+  const std::string name = path.string();
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return Failure{name + ": no such file"};

@@ -23,8 +23,8 @@ std::filesystem::path GamesFolder();
 std::string GgfDate(std::chrono::system_clock::time_point when);
 
 // Reads a record from a regular file, without waiting on a pipe or a device; a failure names
-// the file and says what is wrong with it: missing, not a file, unreadable, too large, or no
-// record.
+// the file as given and says what is wrong with it: missing, not a file, unreadable, too large,
+// or no record.
 Result<GameRecord> ReadRecordFile(const std::filesystem::path& path);
 
 // A game found among the kept ones, with the file it is kept in.

@@ -29,6 +29,7 @@ enum class KeyCommand {
   HighContrast,  // the high-contrast look on and off
   Coordinates,   // the board's coordinates on and off
   LastMoveMark,  // the last move's mark on and off
+  Sound,         // every sound cue on and off
   Copy,          // copy the game to the clipboard
   Paste,         // play on from a record on the clipboard
   Resume,        // continue the last unfinished game
@@ -82,6 +83,7 @@ inline constexpr KeyRow kKeyTable[] = {
     {.key = "F6",           .command = KeyCommand::HighContrast, .does = "high-contrast look on or off"},
     {.key = "F7",           .command = KeyCommand::Coordinates, .does = "the board's coordinates on or off"},
     {.key = "F8",           .command = KeyCommand::LastMoveMark, .does = "the last move's mark on or off"},
+    {.key = "F9",           .command = KeyCommand::Sound, .does = "sound on or off: every cue, End's included"},
     {.key = "C",            .shift = toolkit::ssCtrl, .command = KeyCommand::Copy, .does = "copy the game: its move list, or GGF when it began from another position"},
     {.key = "V",            .shift = toolkit::ssCtrl, .command = KeyCommand::Paste, .does = "paste a move list, GGF or board and play on from there"},
     {.key = "R",            .command = KeyCommand::Resume, .does = "on the settings: continue the last unfinished game"},

@@ -126,12 +126,13 @@ bool TForm1::FormKeyDown(const TKey& key) {
     case KeyCommand::ScoreGraph:
     case KeyCommand::Coach:
     case KeyCommand::SayScores:
+    case KeyCommand::Sound:
       break;
   }
   return false;
 }
 
-// The keys of speech and of the board's looks, which apply in every state; true for them.
+// The keys of speech, sound and the board's looks, which apply in every state; true for them.
 bool TForm1::HeardAnyTime(KeyCommand command) {
   switch (command) {
     case KeyCommand::Speech:
@@ -166,6 +167,9 @@ bool TForm1::HeardAnyTime(KeyCommand command) {
       return true;
     case KeyCommand::SayScores:
       SayScores();
+      return true;
+    case KeyCommand::Sound:
+      SwitchSound(!soundOn_);
       return true;
     default:
       return false;

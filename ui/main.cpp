@@ -16,13 +16,17 @@
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/speechd/speech_dispatcher.h"
 #include "ui/command_line.h"
+#include "ui/desktop_language.h"
 #include "ui/form1.h"
 #include "ui/game_store.h"
 #include "ui/main_icon.h"
+#include "ui/preferences.h"
 
 namespace {
 
 constexpr const char* kTitle = "Vel-Kandrix";
+// The desktop entry's ID, which docks match the window by.
+constexpr const char* kAppId = KANDRIX_APP_ID;
 
 // A game asked for on the command line is taken up once the window is there: the record opened
 // or the last unfinished game.
@@ -32,12 +36,31 @@ void TakeUpAtStart(TForm1& form, const CommandLine& command,
   if (opened) form.PlayOnFrom(*opened);
 }
 
-// Speech through the desktop's speech service; without it, one line on stderr says why not.
-std::unique_ptr<toolkit::SpeechOut> OpenDesktopSpeech() {
+// What installs the speech service and a voice, which the package only suggests.
+constexpr const char* kSpeechInstall =
+    "sudo apt-get install speech-dispatcher speech-dispatcher-espeak-ng";
+
+// The opponent and level the command line names, over those the preferences chose.
+OpponentChoice OpponentToPreselect(const CommandLine& command, const Preferences& preferences) {
+  OpponentChoice choice = *command.play;
+  if (!command.opponentGiven) choice.opponent = OpponentKind(preferences.opponent);
+  if (!command.levelGiven) choice.level = preferences.level;
+  return choice;
+}
+
+// Speech through the desktop's speech service; without it, one line on stderr and the message
+// line say why not and how to install the service.
+std::unique_ptr<toolkit::SpeechOut> OpenDesktopSpeech(toolkit::Backend& backend, TForm1& form) {
   toolkit::SpeechDispatcherOptions options;
   options.clientName = "kandrix";
-  options.reportOff = [](const std::string& why) {
-    std::fprintf(stderr, "kandrix: speech is off: %s\n", why.c_str());
+  options.reportOff = [&backend, &form](const std::string& why) {
+    std::fprintf(stderr, "kandrix: speech is off: %s (speech needs speech-dispatcher: %s)\n",
+                 why.c_str(), kSpeechInstall);
+    backend.Post(
+        [&form] {
+          form.ShowMessage(std::string("Speech needs speech-dispatcher: ") + kSpeechInstall);
+        },
+        toolkit::TaskClock::now());
   };
   return toolkit::OpenSpeechDispatcher(std::move(options));
 }
@@ -82,7 +105,7 @@ int main(int argc, char* argv[]) {
       opened = std::move(*record);
     }
 
-    toolkit::NameSdlProgram(kTitle);
+    toolkit::NameSdlProgram(kAppId, kTitle);
     toolkit::StartReadingFonts();  // beside the desktop's start
     std::string error;
     const auto backend = toolkit::OpenSdlBackend(MainIconLarge(), error);
@@ -94,13 +117,20 @@ int main(int argc, char* argv[]) {
     Application.Initialize();
     Application.SetTitle(kTitle);
     TForm1& form = Application.CreateForm<TForm1>();
-    form.PreselectOpponent(*command.play);
+    form.OpenSpeechWith([&] { return OpenDesktopSpeech(*backend, form); });
+    if (!command.noPreferences)
+      form.UsePreferences(std::make_unique<PreferencesStore>(PreferencesFile()));
+    if (DesktopSpeaksJapanese()) form.StartInJapanese();
+    form.PreselectOpponent(OpponentToPreselect(command, form.ChosenPreferences()));
     form.KeepGamesIn(GamesFolder());
     // Once the window is on show and covers the work area.
     backend->Post([&] { TakeUpAtStart(form, command, opened); }, toolkit::TaskClock::now());
-    form.OpenSpeechWith(OpenDesktopSpeech);
     if (command.speech) form.SwitchSpeech(true);
     if (command.highContrast) form.SwitchHighContrast(true);
+    if (command.mute) form.SwitchSound(false);
+    // What the command line switched on is for this run; what the player changes from here on
+    // is kept.
+    form.KeepPreferencesFromNow();
     std::thread desktop = FollowDesktopSettings(*backend, form);
     Application.Run();
     desktop.join();

@@ -75,6 +75,6 @@ wait_for_clean_exit "SIGTERM"
 "$KANDRIX" --open "$WORK/missing.ggf" 2>"$WORK/open.err"
 status=$?
 [ "$status" -eq 1 ] || fail "--open of a missing file ended with $status"
-[ "$(cat "$WORK/open.err")" = "kandrix: missing.ggf: no such file" ] ||
+[ "$(cat "$WORK/open.err")" = "kandrix: $WORK/missing.ggf: no such file" ] ||
   fail "--open of a missing file said: $(cat "$WORK/open.err")"
 echo "PASS"

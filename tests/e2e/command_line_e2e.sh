@@ -39,7 +39,7 @@ run version --version
 [ "$(cat "$WORK/version.out")" = "kandrix $VERSION" ] ||
   fail "--version prints '$(cat "$WORK/version.out")', not 'kandrix $VERSION'"
 
-for args in "--bogus" "--level 7" "--opponent" "stray"; do
+for args in "--bogus" "--level 7" "--opponent" "first.ggf stray"; do
   # shellcheck disable=SC2086  # the arguments are split on purpose
   run bad $args
   [ "$status" -eq 2 ] || fail "'$args' exits with $status, not 2"
@@ -61,12 +61,12 @@ for file in "$WORK/$newline" "$WORK/caf$(printf '\351').ggf" "$WORK/pipe.ggf"; d
   [ "$status" -eq 1 ] || fail "--open $file exits with $status, not 1"
   [ "$(wc -l <"$WORK/open.err")" -eq 1 ] || fail "--open $file: $(cat "$WORK/open.err")"
 done
-grep -qxF 'kandrix: pipe.ggf: not a regular file' "$WORK/open.err" ||
+grep -qxF "kandrix: $WORK/pipe.ggf: not a regular file" "$WORK/open.err" ||
   fail "the pipe: $(cat "$WORK/open.err")"
 run open --open "$WORK/$newline"
-grep -qxF 'kandrix: a\nb.ggf: no such file' "$WORK/open.err" || fail "$(cat "$WORK/open.err")"
+grep -qxF "kandrix: $WORK/a\\nb.ggf: no such file" "$WORK/open.err" || fail "$(cat "$WORK/open.err")"
 run open --open "$WORK/caf$(printf '\351').ggf"
-grep -qxF 'kandrix: caf\xe9.ggf: no such file' "$WORK/open.err" || fail "$(cat "$WORK/open.err")"
+grep -qxF "kandrix: $WORK/caf\\xe9.ggf: no such file" "$WORK/open.err" || fail "$(cat "$WORK/open.err")"
 
 # Understood options still need a display, and say so in the one-line error.
 run nodisplay --opponent white --level 2

@@ -3,7 +3,7 @@
 # The real program, played from the keyboard with --speech, speaks through a speech-dispatcher
 # daemon the test starts for itself (its dummy module speaks to nowhere): every text the player
 # should hear reaches the daemon. Then, with no speech service at all, the program says once on
-# its error output why speech is off and plays on.
+# its error output why speech is off and how to install the service, and plays on.
 #   speech_e2e.sh KANDRIX XWD_TOOL
 set -u
 KANDRIX=$1
@@ -75,4 +75,6 @@ wait_for_clean_exit "End without a speech service"
 lines=$(grep -c "^kandrix: speech is off: " "$WORK/kandrix.err")
 [ "$lines" -eq 1 ] || fail "expected one line saying why speech is off, got $lines"
 [ "$(wc -l <"$WORK/kandrix.err")" -eq 1 ] || fail "the program wrote more than that line"
+grep -qF "(speech needs speech-dispatcher: sudo apt-get install speech-dispatcher " "$WORK/kandrix.err" ||
+  fail "the line does not say how to install the speech service: $(cat "$WORK/kandrix.err")"
 echo "PASS"

@@ -26,8 +26,8 @@ start_xvfb
 launch_kandrix
 
 window=$(wait_for_window) || exit 1
-timeout 10 xdotool search --classname '^Vel-Kandrix$' | grep -qx "$window" ||
-  fail "the window's class is not the program's title"
+timeout 10 xdotool search --classname '^io\.github\.kandrix\.kandrix$' | grep -qx "$window" ||
+  fail "the window's class is not the desktop entry's ID"
 
 click() {
   timeout 10 xdotool mousemove --sync "$1" "$2" click 1 || fail "xdotool cannot click"

@@ -2,8 +2,14 @@
 # Sourced by the tests that start the real program on a virtual X display, and by the start-up
 # benchmark. It makes the scratch folder WORK, removes it and stops the program (KANDRIX_PID)
 # and Xvfb (XVFB_PID) on exit, and offers fail, skip_without, start_xvfb, stop_xvfb,
-# wait_for_window and expect_pixel (which reads screenshots with the tool named by XWD_TOOL).
+# launch_kandrix, launch_on_disk, wait_for_window and expect_pixel (which reads screenshots with
+# the tool named by XWD_TOOL).
 WORK=$(mktemp -d)
+# The program keeps its preferences in a folder of the test's own, and speaks English whatever
+# the locale of the machine the tests run on.
+export XDG_CONFIG_HOME="$WORK/config"
+unset LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 XVFB_PID=
 KANDRIX_PID=
 
@@ -59,6 +65,16 @@ stop_xvfb() {
 launch_kandrix() {  # ARGS...
   SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
     XDG_DATA_HOME="$WORK/data" timeout 180 "$KANDRIX" "$@" 2>"$WORK/kandrix.err" &
+  KANDRIX_PID=$!
+}
+
+# Starts the program as launch_kandrix does, its sound going to SDL's disk driver: a cue that
+# reaches the audio device is written to WORK/sound, which is not there before.
+launch_on_disk() {  # ARGS...
+  rm -f "$WORK/sound"
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/sound" XDG_DATA_HOME="$WORK/data" \
+    LSAN_OPTIONS="suppressions=$HERE/lsan.supp:print_suppressions=0" \
+    timeout 180 "$KANDRIX" "$@" 2>"$WORK/kandrix.err" &
   KANDRIX_PID=$!
 }
 

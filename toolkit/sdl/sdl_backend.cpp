@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,8 @@
 #include "toolkit/sdl/sdl_audio.h"
 #include "toolkit/sdl/sdl_window.h"
 #include "toolkit/sdl/sdl_work_area.h"
+#include "toolkit/sdl/x11_startup.h"
+#include "toolkit/sdl/x11_wakeups.h"
 
 namespace toolkit {
 
@@ -79,6 +82,9 @@ bool AnotherMoveFollows() {
          next.type == SDL_MOUSEMOTION;
 }
 
+// The startup notification ID the launcher gave this run, if any (NameSdlProgram).
+std::string launchStartupId;
+
 class SdlBackend : public Backend {
  public:
   explicit SdlBackend(Bitmap icon)
@@ -107,8 +113,11 @@ class SdlBackend : public Backend {
 
   Frame BeginFrame(int, int) override { return window_->BeginFrame(); }
 
+  // The first frame puts the window on screen, which completes the launch.
   void Present(const Frame& composed, std::span<const TRect> dirty) override {
     window_->Present(composed, dirty);
+    if (!launchCompleted_) CompleteX11Startup(window_->Handle(), launchStartupId);
+    launchCompleted_ = true;
   }
 
   // Sleeps until something happens: the work area, too, comes as events, and so does work
@@ -249,16 +258,21 @@ class SdlBackend : public Backend {
   std::unique_ptr<AudioOut> audio_;
   std::optional<WorkAreaWatch> workAreaWatch_;
   TRect followedArea_;  // the work area the form was last placed on
-  Uint32 wakeEvent_;    // wakes the loop for posted work
+  bool launchCompleted_ = false;
+  Uint32 wakeEvent_;  // wakes the loop for posted work
   TaskQueue posted_;
 };
 
 }  // namespace
 
-void NameSdlProgram(const std::string& title) {
-  SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
-  SDL_setenv("SDL_VIDEO_X11_WMCLASS", title.c_str(), 1);
-  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", title.c_str(), 1);
+void NameSdlProgram(const std::string& appId, const std::string& name) {
+  // The launch's startup notification is the window's to complete; programs started later, such
+  // as the speech service, are no part of it.
+  if (const char* id = std::getenv("DESKTOP_STARTUP_ID")) launchStartupId = id;
+  unsetenv("DESKTOP_STARTUP_ID");
+  SDL_SetHint(SDL_HINT_APP_NAME, name.c_str());
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 1);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 1);
 }
 
 std::unique_ptr<Backend> OpenSdlBackend(const Bitmap& icon, std::string& error) {
@@ -280,6 +294,7 @@ std::unique_ptr<Backend> OpenSdlBackend(const Bitmap& icon, std::string& error) 
     }
     if (!IsSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
+  LetLateWakeupsPass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open the desktop's display: ") + SDL_GetError();
     return nullptr;
