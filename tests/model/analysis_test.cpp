@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <vector>
 
 #include "game/game.h"
 #include "game/game_analyst.h"
 #include "tests/fuzz/plain_rules.h"
 #include "tests/fuzz/split_mix.h"
+#include "tests/model/task_queue.h"
 
 namespace {
 
@@ -40,35 +39,7 @@ int MarginAfter(const game::GamePosition& before, const PlayedMove& move) {
   return -PerfectMargin(fuzz::Played(before.board, s.x, s.y, before.side), Opponent(before.side));
 }
 
-// Tasks posted by the analyst, run on the test's thread as a window's thread would run them.
-class TaskQueue {
- public:
-  ComputerPlayer::Poster Poster() {
-    return [this](std::function<void()> task, ComputerPlayer::Clock::time_point) {
-      const std::lock_guard lock(mutex_);
-      tasks_.push_back(std::move(task));
-      ready_.notify_one();
-    };
-  }
-  // Runs tasks as they come until done() holds; false when none comes for a long time.
-  bool RunUntil(const std::function<bool()>& done) {
-    while (!done()) {
-      std::unique_lock lock(mutex_);
-      if (!ready_.wait_for(lock, std::chrono::seconds(60), [this] { return !tasks_.empty(); }))
-        return false;
-      const std::function<void()> task = std::move(tasks_.front());
-      tasks_.erase(tasks_.begin());
-      lock.unlock();
-      task();
-    }
-    return true;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::vector<std::function<void()>> tasks_;
-};
+using model_tests::TaskQueue;
 
 // A game that has reached `empties` empty squares by random moves, seeded as its start, then
 // played on at random to its end.
