@@ -237,7 +237,6 @@ class TForm1 : public toolkit::TForm {
   std::optional<FocusedChoice> FocusForSpeech() const;
   void ForgetSpeechAndLooks();
   void PaintContrastCell(int x, int y, DrawKind kind);
-  bool CursorOnBoard() const;
 
   game::Session session_;
   std::int32_t mouseX_ = 0;  // the last pointer position over the board image
