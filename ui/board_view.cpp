@@ -56,7 +56,7 @@ void TForm1::DescribeBoardCursor() { view::DescribeCursorEdges(CursorEdges); }
 
 // Shown on its square while it is called up and the board takes moves.
 void TForm1::PlaceBoardCursor() {
-  view::PlaceCursorEdges(CursorEdges, Geometry(), {cursorX_, cursorY_}, CursorOnBoard());
+  view::PlaceCursorEdges(CursorEdges, Geometry(), {cursorX_, cursorY_}, BoardCursorVisible());
 }
 
 void TForm1::HideBoardCursor() {
@@ -64,8 +64,6 @@ void TForm1::HideBoardCursor() {
   PlaceBoardCursor();
 }
 
-bool TForm1::BoardCursorVisible() const { return CursorOnBoard(); }
-
-bool TForm1::CursorOnBoard() const {
+bool TForm1::BoardCursorVisible() const {
   return cursorShown_ && session_.Begun() && session_.BoardTakesMoves();
 }

@@ -116,6 +116,9 @@ class TForm1 : public toolkit::TForm {
   void Button5MouseUp();    // Hint released
   void Button6Click();      // Undo
   void FlipFrom(int x, int y, Disc side);
+  // The board picture afresh, over whatever was drawn on it: the position shown, in the look
+  // asked for, with the review's marks and Hint's where they are on show.
+  void PaintWholeBoard();
 
   // Every control that shows the state of play, set from the session (ui/state_of_play.cpp).
   void ShowStateOfPlay();
@@ -190,9 +193,6 @@ class TForm1 : public toolkit::TForm {
   bool FinishKeeping(std::chrono::milliseconds timeout);
   // The game on as a record; nothing before the first Start.
   std::optional<GameRecord> CurrentRecord() const;
-  // The board picture afresh, over whatever was drawn on it: the position shown, in the look
-  // asked for, with the review's marks and Hint's where they are on show.
-  void PaintWholeBoard();
   // Starts as Start does, against the opponent given or else the one on the settings, from the
   // record's start and through its turns, ready to play on; kept in the file given, or a new one.
   void TakeUpGame(const GameRecord& record, const std::optional<OpponentChoice>& opponent,
@@ -278,7 +278,6 @@ class TForm1 : public toolkit::TForm {
   std::optional<FocusedChoice> FocusForSpeech() const;
   void ForgetSpeechSoundAndLooks();
   void PaintContrastCell(int x, int y, DrawKind kind);
-  bool CursorOnBoard() const;
   void PaintTeaching();
   void RepaintBoardAsShown();
   bool TeachingTakesClick(int x, int y);

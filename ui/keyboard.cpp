@@ -189,7 +189,7 @@ void TForm1::MoveCursor(int dx, int dy) {
 // A click on the centre of the cursor's square. The pointer has not moved, so the position it
 // last left over the board stays.
 void TForm1::PlayCursorSquare() {
-  if (!CursorOnBoard()) return;
+  if (!BoardCursorVisible()) return;
   const toolkit::TPoint centre = CellCentre(cursorX_, cursorY_);
   Image1->Click(centre.X, centre.Y);
 }

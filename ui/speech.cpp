@@ -74,7 +74,7 @@ NarratedState TForm1::StateForSpeech() const {
   for (Disc side : {cvBlack, cvWhite}) {
     if (session_.ComputerPlays(side)) state.computerSide = side;
   }
-  if (CursorOnBoard()) {
+  if (BoardCursorVisible()) {
     const Square square{cursorX_, cursorY_};
     state.cursor = square;
     if (session_.Reviewing()) {  // the cursor is on the position looked at, which takes a move too

@@ -25,7 +25,7 @@ void TForm1::FormCreate() {
   RadioGroup3Click();
   Action2Execute();
   Panel2->SetCaption("0");
-  ShowStateOfPlay();  // Pass, Hint and Undo disabled and hidden, the pass flag down
+  ShowStateOfPlay();  // no game yet: Pass, Hint and Undo disabled and hidden
   interfaceLanguage_ = Language::English;
   textVs_ = " vs ";
   textVictory_ = "Victory";

@@ -3,7 +3,8 @@
 # The real program on a virtual X display played from the keyboard: N starts, the arrows call up
 # and move the square cursor, Return plays its square; then the window manager asks the window
 # to close (Alt+F4), which runs End and ends the program with exit code 0. A second run is ended
-# by SIGTERM, at once and as cleanly.
+# by SIGTERM, at once and as cleanly. A third one is started with Return while the pointer rests
+# where the board will lie, and a click there with no pointer move before it plays that square.
 #   keyboard_e2e.sh KANDRIX XWD_TOOL CLOSE_REQUEST
 set -u
 KANDRIX=$1
@@ -54,4 +55,17 @@ launch_kandrix
 wait_for_window >/dev/null || exit 1
 kill -TERM "$KANDRIX_PID"
 wait_for_clean_exit "SIGTERM"
+
+# Return starts with the pointer resting on (4, 3)'s centre; the click lands there unmoved.
+launch_kandrix
+window=$(wait_for_window) || exit 1
+timeout 10 xdotool windowfocus --sync "$window" mousemove --sync 892 340 || fail "cannot focus the window"
+expect_pixel 100 40 f0f0f0 "the settings panel"
+press Return
+expect_pixel 496 76 007700 "the empty board after Return"
+timeout 10 xdotool click 1 || fail "xdotool cannot click"
+expect_pixel 892 340 000000 "the black disc placed on (4, 3) by a click without a move"
+expect_pixel 892 472 000000 "the disc turned on (4, 4) by that click"
+kill -TERM "$KANDRIX_PID"
+wait_for_clean_exit "SIGTERM after the click"
 echo "PASS"

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <vector>
 
 #include "game/game.h"
@@ -23,6 +21,8 @@ int MarginAfter(const game::GamePosition& before, const PlayedMove& move) {
   const Square s = *move.square;
   return -PerfectMargin(fuzz::Played(before.board, s.x, s.y, before.side), Opponent(before.side));
 }
+
+using model_tests::TaskQueue;
 
 // A game that has reached `empties` empty squares by random moves, seeded as its start, then
 // played on at random to its end.

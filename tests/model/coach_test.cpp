@@ -17,6 +17,8 @@
 
 namespace {
 
+using model_tests::TaskQueue;
+
 struct Endgame {
   Grid board;
   Disc side;

@@ -19,6 +19,8 @@
 
 namespace {
 
+using model_tests::TaskQueue;
+
 constexpr std::size_t kTableBytes = std::size_t{8} << 20;
 constexpr int kExactReach = 22;
 

@@ -4,12 +4,15 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "game/computer_player.h"
 
-// Tasks posted by the model's threads, run on the test's thread as a window's thread would run
-// them.
+namespace model_tests {
+
+// Tasks posted by the computer player or the analyst, run on the test's thread as a window's
+// thread would run them. The time a task asks to wait for is not waited.
 class TaskQueue {
  public:
   ComputerPlayer::Poster Poster() {
@@ -19,8 +22,7 @@ class TaskQueue {
       ready_.notify_one();
     };
   }
-  // Runs tasks as they come until done() holds; false when none comes for far longer than an
-  // exact solve takes, even in a sanitizer build on a busy machine.
+  // Runs tasks as they come until done() holds; false when none comes for a long time.
   bool RunUntil(const std::function<bool()>& done) {
     while (!done()) {
       std::unique_lock lock(mutex_);
@@ -33,12 +35,18 @@ class TaskQueue {
     }
     return true;
   }
-  // Runs the tasks already posted.
-  void RunPosted() {
+  // Waits until a task has been posted, and runs none; false when none comes for a long time.
+  bool AwaitTask() {
     std::unique_lock lock(mutex_);
-    std::vector<std::function<void()>> tasks = std::move(tasks_);
-    tasks_.clear();
-    lock.unlock();
+    return ready_.wait_for(lock, std::chrono::minutes(10), [this] { return !tasks_.empty(); });
+  }
+  // Runs the tasks posted so far.
+  void RunPosted() {
+    std::vector<std::function<void()>> tasks;
+    {
+      const std::lock_guard lock(mutex_);
+      tasks.swap(tasks_);
+    }
     for (const auto& task : tasks) task();
   }
 
@@ -47,3 +55,5 @@ class TaskQueue {
   std::condition_variable ready_;
   std::vector<std::function<void()>> tasks_;
 };
+
+}  // namespace model_tests

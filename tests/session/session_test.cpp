@@ -6,16 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "game/record_players.h"
 #include "tests/fuzz/plain_rules.h"
 #include "tests/fuzz/split_mix.h"
+#include "tests/model/task_queue.h"
 
 namespace {
 
@@ -23,48 +21,7 @@ using game::Session;
 using game::StartSettings;
 using game::Turn;
 
-// The window's thread as the session sees it: tasks posted from any thread, run when the test
-// asks. The time a task asks to wait for is not waited.
-class TaskQueue {
- public:
-  ComputerPlayer::Poster Poster() {
-    return [this](std::function<void()> task, ComputerPlayer::Clock::time_point) {
-      const std::lock_guard lock(mutex_);
-      tasks_.push_back(std::move(task));
-      posted_.notify_one();
-    };
-  }
-  // Waits until a task has been posted, and runs none.
-  void AwaitTask() {
-    std::unique_lock lock(mutex_);
-    posted_.wait(lock, [this] { return !tasks_.empty(); });
-  }
-  // Runs the tasks posted so far.
-  void RunPosted() {
-    std::deque<std::function<void()>> tasks;
-    {
-      const std::lock_guard lock(mutex_);
-      tasks.swap(tasks_);
-    }
-    for (auto& task : tasks) task();
-  }
-  // Runs tasks until busy says the work is done.
-  void RunWhile(const std::function<bool()>& busy) {
-    while (busy()) {
-      std::unique_lock lock(mutex_);
-      posted_.wait(lock, [this] { return !tasks_.empty(); });
-      std::function<void()> task = std::move(tasks_.front());
-      tasks_.pop_front();
-      lock.unlock();
-      task();
-    }
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable posted_;
-  std::deque<std::function<void()>> tasks_;
-};
+using model_tests::TaskQueue;
 
 StartSettings RandomSettings(fuzz::SplitMix& random) {
   return {.firstMover = random.Chance(50) ? cvBlack : cvWhite,
@@ -182,7 +139,7 @@ TEST(Session, PlaysWholeGamesAgainstTheComputer) {
         session.LetComputerMove([&answer](const PlayedMove& move) { answer = move; });
         ASSERT_TRUE(session.ComputerThinking());
         EXPECT_FALSE(session.ShowHint());  // nothing to mark while it thinks
-        queue.RunWhile([&] { return session.ComputerThinking(); });
+        ASSERT_TRUE(queue.RunUntil([&] { return !session.ComputerThinking(); }));
         ASSERT_TRUE(answer);
         ++replies;
         if (answer->IsPass()) {
@@ -229,7 +186,7 @@ TEST(Session, DropsAStaleAnswer) {
     session.CheckTurn();
     bool answered = false;
     session.LetComputerMove([&answered](const PlayedMove&) { answered = true; });
-    queue.AwaitTask();
+    ASSERT_TRUE(queue.AwaitTask());
     moveOn(session);
     EXPECT_FALSE(session.ComputerThinking());
     queue.RunPosted();
