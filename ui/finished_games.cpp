@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "toolkit/whole_file.h"
 
@@ -62,6 +63,8 @@ void FinishedGames::Write() const {
   if (!grown_) return;
   std::ostringstream text;
   for (const auto& [name, s] : games_) {
+    std::error_code error;
+    if (!std::filesystem::exists(file_.parent_path() / name, error)) continue;  // deleted since
     text << s.device << ' ' << s.inode << ' ' << s.size << ' ' << s.modified.tv_sec << ' '
          << s.modified.tv_nsec << kNameMark << name << '\n';
   }
