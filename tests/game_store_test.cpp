@@ -236,6 +236,16 @@ TEST_F(GameStoreTest, FinishedGamesAreReadOnceNotAtEveryLook) {
   ASSERT_EQ(utimensat(AT_FDCWD, finished.c_str(), times, 0), 0);
   EXPECT_EQ(GameStore(folder_).LastUnfinished()->file, unfinished);
 
+  // A finished game deleted goes from the index the next time it grows.
+  const fs::path deleted = folder_ / "deleted.ggf";
+  Put(deleted, GgfText(GameAfter(kFinished)));
+  GameStore(folder_).LastUnfinished();
+  fs::remove(deleted);
+  Put(folder_ / "another.ggf", GgfText(GameAfter(kFinished)));
+  GameStore(folder_).LastUnfinished();
+  EXPECT_EQ(Read(folder_ / ".finished").find("deleted.ggf"), std::string::npos);
+  EXPECT_NE(Read(folder_ / ".finished").find("another.ggf"), std::string::npos);
+
   // Written anew, it is read again.
   GameStore again(folder_);
   again.ContinueIn(finished);

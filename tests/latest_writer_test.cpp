@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -18,20 +19,27 @@ using namespace std::chrono_literals;
 using toolkit::LatestWriter;
 
 // Writes that wait at a gate until the test opens it, and a log of what was written, in order,
-// with the most writes ever under way at once.
-class Gate {
+// with the most writes ever under way at once. A write holds the gate, which may outlast the test
+// on a writer's thread left behind.
+class Gate : public std::enable_shared_from_this<Gate> {
  public:
   LatestWriter::Write Writing(std::string what) {
-    return [this, what] {
-      std::unique_lock lock(mutex_);
-      ++underWay_;
-      mostAtOnce_ = std::max(mostAtOnce_, underWay_);
-      entered_.push_back(what);
-      changed_.notify_all();
-      changed_.wait(lock, [this] { return open_; });
-      written_.push_back(what);
-      --underWay_;
-    };
+    return [self = shared_from_this(), what] { self->Write(what); };
+  }
+  void Write(const std::string& what) {
+    std::unique_lock lock(mutex_);
+    ++underWay_;
+    mostAtOnce_ = std::max(mostAtOnce_, underWay_);
+    entered_.push_back(what);
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return open_; });
+    written_.push_back(what);
+    --underWay_;
+    changed_.notify_all();
+  }
+  void AwaitWritten(const std::string& what) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this, &what] { return std::ranges::count(written_, what) > 0; });
   }
   void AwaitEntered(std::size_t count) {
     std::unique_lock lock(mutex_);
@@ -62,37 +70,39 @@ class Gate {
 };
 
 TEST(LatestWriter, TheNewestStateOfEachFileWinsAndWritesNeverOverlap) {
-  Gate gate;
+  const auto gate = std::make_shared<Gate>();
   LatestWriter writer;
-  writer.Put(1, gate.Writing("game 1, move 1"));
-  gate.AwaitEntered(1);  // the writer is stuck on it, and the asker goes on
-  writer.Put(1, gate.Writing("game 1, move 2"));
-  writer.Put(2, gate.Writing("game 2, move 1"));
-  writer.Put(1, gate.Writing("game 1, move 3"));
-  writer.Put(2, gate.Writing("game 2, move 2"));
+  writer.Put(1, gate->Writing("game 1, move 1"));
+  gate->AwaitEntered(1);  // the writer is stuck on it, and the asker goes on
+  writer.Put(1, gate->Writing("game 1, move 2"));
+  writer.Put(2, gate->Writing("game 2, move 1"));
+  writer.Put(1, gate->Writing("game 1, move 3"));
+  writer.Put(2, gate->Writing("game 2, move 2"));
   EXPECT_FALSE(writer.Finish(10ms)) << "a write is still stuck";
-  gate.Open();
+  gate->Open();
   ASSERT_TRUE(writer.Finish(60s));
-  EXPECT_EQ(gate.Written(),
+  EXPECT_EQ(gate->Written(),
             (std::vector<std::string>{"game 1, move 1", "game 1, move 3", "game 2, move 2"}));
-  EXPECT_EQ(gate.MostAtOnce(), 1);
+  EXPECT_EQ(gate->MostAtOnce(), 1);
 }
 
 TEST(LatestWriter, AWriterGoesWithoutWaitingForAWriteThatHangs) {
-  Gate gate;
+  const auto gate = std::make_shared<Gate>();
   {
     LatestWriter writer;
-    writer.Put(1, gate.Writing("hangs"));
-    gate.AwaitEntered(1);
-    writer.Put(1, gate.Writing("dropped"));
+    writer.Put(1, gate->Writing("hangs"));
+    gate->AwaitEntered(1);
+    writer.Put(1, gate->Writing("dropped"));
     EXPECT_FALSE(writer.Finish(10ms));
   }  // gone while its write still hangs
-  gate.Open();
+  gate->Open();
   LatestWriter next;
-  next.Put(1, gate.Writing("after"));
+  next.Put(1, gate->Writing("after"));
   ASSERT_TRUE(next.Finish(60s));
-  EXPECT_EQ(gate.Written().back(), "after");
-  EXPECT_EQ(std::ranges::count(gate.Written(), "dropped"), 0);
+  gate->AwaitWritten("hangs");  // the old writer's thread, in its own time
+  const std::vector<std::string> written = gate->Written();
+  EXPECT_EQ(std::ranges::count(written, "after"), 1);
+  EXPECT_EQ(std::ranges::count(written, "dropped"), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -76,7 +77,7 @@ bool WriteInPlace(const std::string& path, const std::function<bool(std::FILE*)>
 
 // Creates a new file beside path, readable as any new file would be; -1 when none can be made.
 int CreateTemporary(const std::string& path, std::string& temporary) {
-  static unsigned counter = 0;
+  static std::atomic<unsigned> counter = 0;  // writes may come from more than one thread
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
     temporary = path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
                 std::to_string(counter++);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/finished_games.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "toolkit/whole_file.h"
 
@@ -14,16 +16,33 @@ constexpr char kNameMark = '\t';
 
 }  // namespace
 
+namespace {
+
+// Reads the numbers of a state, each followed by one character; false when one is missing.
+bool ReadState(const char* text, const char* end, FileState& state) {
+  bool ok = true;
+  const auto number = [&](auto& value) {
+    const auto [next, error] = std::from_chars(text, end, value);
+    ok = ok && error == std::errc() && next != end;
+    text = ok ? next + 1 : end;
+  };
+  number(state.device);
+  number(state.inode);
+  number(state.size);
+  number(state.modified.tv_sec);
+  number(state.modified.tv_nsec);
+  return ok;
+}
+
+}  // namespace
+
 FinishedGames::FinishedGames(std::filesystem::path folder) : file_(folder / kIndexName) {
   std::ifstream index(file_);
   std::string line;
   while (std::getline(index, line)) {
     const std::size_t mark = line.find(kNameMark);
-    if (mark == std::string::npos) continue;
-    std::istringstream numbers(line.substr(0, mark));
     FileState state;
-    if (numbers >> state.device >> state.inode >> state.size >> state.modified.tv_sec >>
-        state.modified.tv_nsec) {
+    if (mark != std::string::npos && ReadState(line.data(), line.data() + mark + 1, state)) {
       games_[line.substr(mark + 1)] = state;
     }
   }
@@ -44,6 +63,8 @@ void FinishedGames::Write() const {
   if (!grown_) return;
   std::ostringstream text;
   for (const auto& [name, s] : games_) {
+    std::error_code error;
+    if (!std::filesystem::exists(file_.parent_path() / name, error)) continue;  // deleted since
     text << s.device << ' ' << s.inode << ' ' << s.size << ' ' << s.modified.tv_sec << ' '
          << s.modified.tv_nsec << kNameMark << name << '\n';
   }

@@ -15,7 +15,8 @@ class FinishedGames {
 
   bool Holds(const std::string& name, const FileState& state) const;
   void Add(const std::string& name, const FileState& state);
-  // Writes the index when it has grown; a failure only means reading those games again.
+  // Writes the index when it has grown, without the games whose files are gone; a failure only
+  // means reading those games again.
   void Write() const;
 
  private:
