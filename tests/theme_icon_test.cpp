@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -17,10 +16,10 @@ std::uint8_t AlphaAt(const ThemeIcon& icon, int x, int y) {
 // The colours an SVG names, as #rrggbb.
 std::set<std::string> SvgColours(const std::string& svg) {
   std::set<std::string> colours;
-  const std::regex colour("#[0-9a-f]{6}");
-  for (auto match = std::sregex_iterator(svg.begin(), svg.end(), colour);
-       match != std::sregex_iterator(); ++match) {
-    colours.insert(match->str());
+  for (std::size_t at = svg.find('#'); at != std::string::npos; at = svg.find('#', at + 1)) {
+    const std::string colour = svg.substr(at, 7);
+    if (colour.size() == 7 && colour.find_first_not_of("0123456789abcdef", 1) == std::string::npos)
+      colours.insert(colour);
   }
   return colours;
 }
