@@ -61,13 +61,7 @@ class Lines {
   explicit Lines(std::uint64_t seed) : random_(seed) {}
 
   std::string Next() {
-    std::string line;
-    for (int n = random_.Between(0, 5); n > 0; --n) {
-      if (!line.empty()) line += random_.Chance(90) ? " " : "\t";
-      line += random_.Chance(80)
-                  ? kWords[std::size_t(random_.Below(int(kWords.size())))]
-                  : kNboardWords[std::size_t(random_.Below(int(kNboardWords.size())))];
-    }
+    std::string line = random_.Chance(50) ? Command() : Words();
     if (random_.Chance(20) && !line.empty()) {
       line[std::size_t(random_.Below(int(line.size())))] = char(random_.Below(256));
     }
@@ -76,6 +70,41 @@ class Lines {
   }
 
  private:
+  // A command of either protocol that may well be carried out, so that games go on.
+  std::string Command() {
+    const std::string square{char('a' + random_.Below(8)), char('1' + random_.Below(8))};
+    const std::string colour = random_.Chance(50) ? "black" : "white";
+    switch (random_.Below(8)) {
+      case 0:
+        return "play " + colour + " " + square;
+      case 1:
+        return "genmove " + colour;
+      case 2:
+        return random_.Chance(90) ? "undo" : "clear_board";
+      case 3:
+        return "move " + square;
+      case 4:
+        return "hint " + std::to_string(random_.Between(0, 3));
+      case 5:
+        return "set depth " + std::to_string(random_.Between(0, 3));
+      case 6:
+        return "go";
+      default:
+        return "play " + colour + " pass";
+    }
+  }
+
+  std::string Words() {
+    std::string line;
+    for (int n = random_.Between(0, 5); n > 0; --n) {
+      if (!line.empty()) line += random_.Chance(90) ? " " : "\t";
+      line += random_.Chance(80)
+                  ? kWords[std::size_t(random_.Below(int(kWords.size())))]
+                  : kNboardWords[std::size_t(random_.Below(int(kNboardWords.size())))];
+    }
+    return line;
+  }
+
   fuzz::SplitMix random_;
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Records as other Othello programs, the game server and game sites write them, made by hand
-// after their published forms: each is read as the position and turns it holds, or refused with
-// a message that says why.
+// after their published forms: each is read as the position and turns it holds. Those Kandrix
+// refuses (anti-Othello, two games at once) stand with the other refusals in
+// record_bad_input_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,33 +81,6 @@ TEST(RecordSources, EachIsReadAsThePositionAndTurnsItHolds) {
     EXPECT_EQ(BoardValue(read->start), source.start) << source.what;
     EXPECT_EQ(TurnsOf(*read), source.turns) << source.what;
     EXPECT_EQ(read->laterGames, source.laterGames) << source.what;
-  }
-}
-
-TEST(RecordSources, EachOfTheseIsRefusedSayingWhy) {
-  const struct {
-    const char* what;
-    std::string text;
-    std::string message;
-  } refused[] = {
-      {"anti-Othello", Game("8a", "B[f5]", kStandard),
-       "GGF: TY \"8a\" is anti-Othello, where the fewest discs win, which is not played here"},
-      {"10 x 10 synchro", "(;GM[Othello]TY[s10]B[f5];)",
-       "GGF: only 8 x 8 games are read, not TY \"s10\""},
-      {"two move lists, one a line", "f5d6c3d3c4f4c5b3\nf5f6e6f4e3c5c4\n",
-       "two games were given: read one at a time"},
-      {"two numbered transcripts", "1. f5 d6 2. c3 d3\n1. f5 f6 2. e6 f4",
-       "two games were given: read one at a time"},
-      {"problem line with a bad score",
-       "-------- --XO---- -OOO---- -OXOXO-- -XXOXX-- --XOO--- -------- -------- X; C1:x;",
-       "problem: \"C1:x\" is no square with its score"},
-      {"server board of another size", "10 ---------- *",
-       "board: the server's board holds no 8 x 8 board and side to move"},
-  };
-  for (const auto& bad : refused) {
-    const Result<GameRecord> read = ReadRecord(bad.text);
-    ASSERT_FALSE(read) << bad.what;
-    EXPECT_EQ(read.Error(), bad.message) << bad.what;
   }
 }
 
