@@ -103,6 +103,18 @@ std::optional<MoveAnalysis> JudgeMove(const engine::Analysis& analysis, const Pl
                       .score = found->score};
 }
 
+bool FullyAnalysed(const Game& game) {
+  const std::vector<PlayedTurn> turns = TurnsOf(game);
+  for (std::size_t ply = 0; ply < turns.size(); ++ply) {
+    const std::optional<MoveAnalysis>& found = game.Analysis()[ply];
+    const GamePosition& before = turns[ply].before;
+    const bool solvable =
+        engine::EmptyCount(PositionOf(before.board, before.side)) <= GameAnalyst::kExactReach;
+    if (!found || (solvable && !found->exact)) return false;
+  }
+  return true;
+}
+
 std::vector<PlayedTurn> TurnsOf(const Game& game) {
   std::vector<PlayedTurn> turns;
   const std::vector<PlayedMove>& moves = game.Moves();
@@ -117,11 +129,11 @@ int AnalysisThreads() { return int(std::max(std::thread::hardware_concurrency(),
 const std::vector<AnalysisPass>& GameAnalyst::StandardPasses() {
   static const std::vector<AnalysisPass> passes{
       {.limits = {.depth = 6, .exactEmpties = 14, .tableBytes = kTableBytes}},
-      {.limits = {.exactEmpties = 22, .tableBytes = kTableBytes},
+      {.limits = {.exactEmpties = kExactReach, .tableBytes = kTableBytes},
        .fewestEmpties = 15,
-       .mostEmpties = 22,
+       .mostEmpties = kExactReach,
        .lastFirst = false},
-      {.limits = StrongestSearch(), .fewestEmpties = 23},
+      {.limits = StrongestSearch(), .fewestEmpties = kExactReach + 1},
   };
   return passes;
 }

@@ -28,6 +28,10 @@ struct PlayedTurn {
 // Every move of the game with the position it was played in.
 std::vector<PlayedTurn> TurnsOf(const Game& game);
 
+// Whether every move of the game is scored, exactly wherever the solver reaches, as a finished
+// analysis leaves it: a game kept while its analysis still ran is not.
+bool FullyAnalysed(const Game& game);
+
 // The analysis of a game runs in passes, each scoring some of its turns better than the passes
 // before: the turns whose positions have from fewestEmpties to mostEmpties empty squares, with
 // these limits. Each thread has one table for the whole analysis, of the passes' largest
@@ -50,6 +54,9 @@ class GameAnalyst {
   using Found = std::function<void(std::size_t ply, const MoveAnalysis& analysis)>;
   using Finished = std::function<void()>;
   using PassDone = std::function<void(std::size_t pass)>;
+
+  // Positions with this many empty squares or fewer are solved exactly.
+  static constexpr int kExactReach = 22;
 
   // A quick pass that scores a whole game in a fraction of a second (the last 14 moves solved
   // exactly); then every position with 22 or fewer empty squares solved exactly, the largest

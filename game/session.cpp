@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/session.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -184,9 +183,7 @@ bool Session::TakeBackToReviewed(Square square) {
 // Each finding is kept with its move as it comes.
 void Session::Analyse(std::function<void(std::size_t ply)> found, std::function<void()> finished,
                       std::function<void(std::size_t pass)> passDone) {
-  const auto& analysis = game_.Analysis();
-  const bool scored = std::ranges::all_of(analysis, [](const auto& a) { return a.has_value(); });
-  if (game_.Moves().empty() || scored || Analysing()) return;
+  if (game_.Moves().empty() || FullyAnalysed(game_) || Analysing()) return;
   analyst_->Analyse(
       TurnsOf(game_),
       [this, found = std::move(found)](std::size_t ply, const MoveAnalysis& finding) {

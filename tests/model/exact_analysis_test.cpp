@@ -137,7 +137,9 @@ Checked CheckAgainstTheSolver(std::span<const GameCase> games) {
         turns,
         [&game](std::size_t ply, const MoveAnalysis& found) { game.SetAnalysis(ply, found); },
         [&finished] { finished = true; });
+    EXPECT_FALSE(game::FullyAnalysed(game));
     EXPECT_TRUE(queue.RunUntil([&finished] { return finished; }));
+    EXPECT_TRUE(game::FullyAnalysed(game));
     for (std::size_t ply = 0; ply < turns.size(); ++ply) {
       SCOPED_TRACE(testing::Message() << "ply " << ply);
       const game::PlayedTurn& turn = turns[ply];
@@ -218,6 +220,10 @@ TEST(ExactAnalysis, LaterPassesImproveWhatTheQuickOneFound) {
           }
         });
     ASSERT_TRUE(queue.RunUntil([&finished] { return finished; }));
+    game::Game scored = game;
+    for (std::size_t ply = 0; ply < turns.size(); ++ply)
+      scored.SetAnalysis(ply, handed[ply].back());
+    EXPECT_FALSE(game::FullyAnalysed(scored)) << "from 13 to 22 empty squares only estimated";
     std::ranges::sort(passesDone);
     EXPECT_EQ(passesDone, (std::vector<std::size_t>{0, 1}));
     for (std::size_t ply = 0; ply < turns.size(); ++ply) {
