@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/endgame_small.h"
-
+// Built once per instruction set (engine/endgame_kernels.h).
 #include <array>
 #include <utility>
 
 #include "engine/bitboard.h"
+#include "engine/endgame_kernels.h"
+#include "engine/endgame_small.h"
 
-namespace engine {
+#ifndef KANDRIX_KERNELS
+#define KANDRIX_KERNELS kernels_portable
+#endif
+
+namespace engine::KANDRIX_KERNELS {
 namespace {
 
 constexpr int kNoScore = -65;  // below every score: no move found yet
@@ -120,4 +125,4 @@ int SolveSmall(const Position& position, int alpha, int beta, SearchControl& con
   return kSolvers[std::size_t(EmptyCount(position) - 1)](position, alpha, beta, control);
 }
 
-}  // namespace engine
+}  // namespace engine::KANDRIX_KERNELS

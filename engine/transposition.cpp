@@ -22,6 +22,7 @@ std::uint64_t Pack(const TableEntry& entry, std::uint8_t generation) {
 
 std::uint8_t GenerationOf(std::uint64_t data) { return std::uint8_t(data >> 56); }
 int DepthOf(std::uint64_t data) { return std::int8_t(data >> 32); }
+bool IsExact(std::uint64_t data) { return ((data >> 48) & 1) != 0; }
 
 TableEntry Unpack(const Position& position, std::uint64_t data) {
   return {.own = position.own,
@@ -30,7 +31,7 @@ TableEntry Unpack(const Position& position, std::uint64_t data) {
           .upper = std::int16_t(data >> 16),
           .depth = std::int8_t(data >> 32),
           .move = std::int8_t(data >> 40),
-          .exact = ((data >> 48) & 1) != 0};
+          .exact = IsExact(data)};
 }
 
 // Relaxed atomic access: each word is read and written whole; the keys catch a mixed slot.
@@ -91,7 +92,14 @@ void TranspositionTable::Store(const TableEntry& entry) {
   int victimDepth = 0;
   for (std::size_t i = 0; i < kBucketSlots; ++i) {
     const std::uint64_t old = Load(bucket[i].data);
-    if (Holds(bucket[i], position, old) || GenerationOf(old) != generation_) {
+    const bool current = GenerationOf(old) == generation_;
+    if (Holds(bucket[i], position, old)) {
+      // An exact result outlasts the heuristic searches that order the exact search's moves.
+      if (current && IsExact(old) && !entry.exact) return;
+      victim = &bucket[i];
+      break;
+    }
+    if (!current) {
       victim = &bucket[i];
       break;
     }
