@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kFirst = -1'000'000;
 // With many empty squares the opponent's score of the position after the move counts too, at one
-// key unit per this many of its units (8 hundredths of a disc: a reply weighs about a disc).
-constexpr int kEvaluationPerKey = 8;
+// key unit per this many of its units (16 hundredths of a disc: a reply weighs about 2.5 discs).
+constexpr int kEvaluationPerKey = 16;
 
 }  // namespace
 

@@ -23,6 +23,8 @@ std::uint64_t Pack(const TableEntry& entry, std::uint8_t generation) {
 std::uint8_t GenerationOf(std::uint64_t data) { return std::uint8_t(data >> 56); }
 int DepthOf(std::uint64_t data) { return std::int8_t(data >> 32); }
 bool IsExact(std::uint64_t data) { return ((data >> 48) & 1) != 0; }
+// Above every depth.
+constexpr int kExactRank = 1 << 8;
 
 TableEntry Unpack(const Position& position, std::uint64_t data) {
   return {.own = position.own,
@@ -84,12 +86,13 @@ std::optional<TableEntry> TranspositionTable::Find(const Position& position) con
   return std::nullopt;
 }
 
-// The slot holding the same position, else one of an earlier search, else the shallowest.
+// The slot holding the same position, else one of an earlier search, else the shallowest, an
+// exact result counting as deeper than any heuristic one.
 void TranspositionTable::Store(const TableEntry& entry) {
   const Position position{entry.own, entry.other};
   Slot* bucket = BucketOf(position);
   Slot* victim = nullptr;
-  int victimDepth = 0;
+  int victimRank = 0;
   for (std::size_t i = 0; i < kBucketSlots; ++i) {
     const std::uint64_t old = Load(bucket[i].data);
     const bool current = GenerationOf(old) == generation_;
@@ -97,17 +100,23 @@ void TranspositionTable::Store(const TableEntry& entry) {
       // An exact result outlasts the heuristic searches that order the exact search's moves.
       if (current && IsExact(old) && !entry.exact) return;
       victim = &bucket[i];
+      victimRank = -1;
       break;
     }
     if (!current) {
       victim = &bucket[i];
+      victimRank = -1;
       break;
     }
-    if (!victim || DepthOf(old) < victimDepth) {
+    // Exact results outrank heuristic ones of any depth.
+    const int rank = DepthOf(old) + (IsExact(old) ? kExactRank : 0);
+    if (!victim || rank < victimRank) {
       victim = &bucket[i];
-      victimDepth = DepthOf(old);
+      victimRank = rank;
     }
   }
+  // The heuristic searches that order the exact one are cheap to repeat; its results are not.
+  if (!entry.exact && victimRank >= kExactRank) return;
   const std::uint64_t data = Pack(entry, generation_);
   Save(victim->ownKey, entry.own ^ data);
   Save(victim->otherKey, entry.other ^ data);
