@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Built once per instruction set (engine/endgame_kernels.h).
-#include "engine/bitboard.h"
-#include "engine/endgame_kernels.h"
-#include "engine/endgame_order.h"
-
 #ifndef KANDRIX_KERNELS
 #define KANDRIX_KERNELS kernels_portable
 #endif
+
+#include "engine/bitboard.h"
+#include "engine/bitboard_vector.h"
+#include "engine/endgame_kernels.h"
+#include "engine/endgame_order.h"
 
 namespace engine::KANDRIX_KERNELS {
 namespace {
@@ -30,7 +31,7 @@ Bitboard OddQuadrants(Bitboard empty) {
 }
 
 int Key(const Position& next, int square, Bitboard oddQuadrants) {
-  const Bitboard replies = LegalMoves(next);
+  const Bitboard replies = KernelLegalMoves(next);
   const int room = DiscCount(Neighbours(next.other) & Empties(next));
   const int key =
       kReplyWeight * (DiscCount(replies) + DiscCount(replies & kCorners)) + kRoomWeight * room;
@@ -44,7 +45,7 @@ int ListEndgameMoves(const Position& position, Bitboard moves, EndgameMove* out)
   int count = 0;
   while (moves) {
     const int square = PopSquare(moves);
-    const Position next = AfterMove(position, square);
+    const Position next = AfterMove(position, square, KernelFlips(position, square));
     out[count++] = {.square = square, .next = next, .key = Key(next, square, oddQuadrants)};
   }
   return count;

@@ -3,13 +3,14 @@
 #include <array>
 #include <utility>
 
-#include "engine/bitboard.h"
-#include "engine/endgame_kernels.h"
-#include "engine/endgame_small.h"
-
 #ifndef KANDRIX_KERNELS
 #define KANDRIX_KERNELS kernels_portable
 #endif
+
+#include "engine/bitboard.h"
+#include "engine/bitboard_vector.h"
+#include "engine/endgame_kernels.h"
+#include "engine/endgame_small.h"
 
 namespace engine::KANDRIX_KERNELS {
 namespace {
@@ -29,7 +30,7 @@ constexpr unsigned QuadrantBit(int square) { return 1u << ((square % 8) / 4 + 2 
 
 // The discs a move on square turns; the cheap test of an opponent neighbour comes first.
 Bitboard FlipsNear(const Position& position, int square) {
-  return (position.other & kNeighbourMasks[square]) ? Flips(position, square) : 0;
+  return (position.other & kNeighbourMasks[square]) ? KernelFlips(position, square) : 0;
 }
 
 // One empty square left: the side to move takes it if it can, else the opponent, else nobody.
