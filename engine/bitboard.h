@@ -85,19 +85,23 @@ inline Bitboard LegalMoves(const Position& position) {
 // square does not capture). For each way a line runs from square, the first square on it that
 // holds no opponent disc ends the run: when it holds an own disc, the opponent discs before it
 // turn. Towards h8 that square is the lowest bit of the ray's non-opponent squares, towards a1
-// the highest.
+// the highest. No branches: which ways capture is too random for the processor to foresee.
 inline Bitboard Flips(const Position& position, int square) {
   const Bitboard notOther = ~position.other;
   const std::array<Bitboard, bitboard_detail::kWays>& rays = bitboard_detail::kRayMasks[square];
+  const auto whenOwn = [&](Bitboard end) { return -Bitboard((end & position.own) != 0); };
   Bitboard flips = 0;
   for (int way = 0; way < bitboard_detail::kWays / 2; ++way) {
     const Bitboard ends = rays[way] & notOther;
     const Bitboard end = ends & -ends;
-    if (end & position.own) flips |= rays[way] & (end - 1);
+    flips |= rays[way] & (end - 1) & whenOwn(end);
   }
   for (int way = bitboard_detail::kWays / 2; way < bitboard_detail::kWays; ++way) {
-    const Bitboard end = std::bit_floor(rays[way] & notOther);
-    if (end & position.own) flips |= rays[way] & ~(end | (end - 1));
+    const Bitboard ends = rays[way] & notOther;
+    // The highest of ends; ends | 1 keeps the count of leading zeros defined, and the and drops
+    // the square it would stand for when ends is empty.
+    const Bitboard end = (Bitboard{1} << (63 - std::countl_zero(ends | 1))) & ends;
+    flips |= rays[way] & ~(end | (end - 1)) & whenOwn(end);
   }
   return flips;
 }

@@ -25,24 +25,25 @@ constexpr int kCutoffByChildEmpties = 12;
 constexpr int kSplitEmpties = 12;
 constexpr int kMovesBeforeSplit = 2;
 // From this many on, moves are also ordered by the evaluation of the position they lead to,
-// searched one ply deeper for every kEmptiesPerPly more empty squares.
+// searched one ply deeper for every kEmptiesPerPly more empty squares, up to kMaxOrderDepth.
 constexpr int kEvaluatedOrderEmpties = 13;
 constexpr int kEmptiesPerPly = 2;
+constexpr int kMaxOrderDepth = 6;
 
 // The depth of the search of the evaluation, with Multi-ProbCut, that guesses a position's score
 // before a solve: as deep as costs little beside the solve.
 int GuessDepth(int empties) { return std::clamp(empties - 10, 1, 14); }
 
 int EvaluationDepth(int empties) {
-  return empties < kEvaluatedOrderEmpties ? -1
-                                          : (empties - kEvaluatedOrderEmpties) / kEmptiesPerPly;
+  if (empties < kEvaluatedOrderEmpties) return -1;
+  return std::min((empties - kEvaluatedOrderEmpties) / kEmptiesPerPly, kMaxOrderDepth);
 }
 
 }  // namespace
 
 EndgameSolver::EndgameSolver(TranspositionTable& table, SearchControl& control,
                              SolverThreads* threads, int self)
-    : table_(table), control_(control), threads_(threads), self_(self) {
+    : table_(table), control_(control), ordering_(table, control), threads_(threads), self_(self) {
   if (threads_ && self_ == 0) threads_->Enlist(control_);
 }
 
@@ -89,7 +90,7 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
     alpha = std::max(alpha, int(entry->lower));
     beta = std::min(beta, int(entry->upper));
   }
-  const EndgameMoves list(position, moves, hashMove, EvaluationDepth(empties));
+  const EndgameMoves list(position, moves, hashMove, &ordering_, EvaluationDepth(empties));
   if (empties > kTableEmpties) {
     // Each child looks itself up first; its bucket comes from memory while the others are
     // searched.
@@ -224,14 +225,13 @@ Solution EndgameSolver::SolveRoot(const Position& position, int firstMove, int g
     const int empties = EmptyCount(position);
     int lower = -kMaxScore, upper = kMaxScore;
     int probe = std::clamp(guess, lower, upper);
-    int lead = firstMove;
-    while (lower < upper) {
-      const EndgameMoves list(position, moves, lead, EvaluationDepth(empties));
-      if (solution.move == kPass) solution.move = list.begin()->square;  // the first move tried
+    EndgameMoves list(position, moves, firstMove, &ordering_, EvaluationDepth(empties));
+    solution.move = list.begin()->square;  // the first move tried
+    while (lower < upper && !control_.Aborted()) {
       const SearchedMoves found = SearchMoves(list, probe - 1, probe + 1, empties);
       // A move scoring at least the probe is better than every move before it.
       if (found.score >= probe) solution.move = found.move;
-      lead = solution.move;
+      list.Lead(solution.move);
       if (control_.Aborted()) break;
       if (found.score < probe) upper = found.score;
       if (found.score > probe) lower = found.score;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "engine/search.h"
 #include "engine/search_control.h"
 #include "engine/transposition.h"
 
@@ -61,6 +62,9 @@ class EndgameSolver {
 
   TranspositionTable& table_;
   SearchControl& control_;
+  // The search of the evaluation that orders moves where many squares are empty; it shares the
+  // table and the node count.
+  MidgameSearch ordering_;
   SolverThreads* threads_;
   int self_;
 };

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/endgame_small.h"
-
+// Built once per instruction set (engine/endgame_kernels.h).
 #include <array>
 #include <utility>
 
-#include "engine/bitboard.h"
+#ifndef KANDRIX_KERNELS
+#define KANDRIX_KERNELS kernels_portable
+#endif
 
-namespace engine {
+#include "engine/bitboard.h"
+#include "engine/bitboard_vector.h"
+#include "engine/endgame_kernels.h"
+#include "engine/endgame_small.h"
+
+namespace engine::KANDRIX_KERNELS {
 namespace {
 
 constexpr int kNoScore = -65;  // below every score: no move found yet
@@ -24,7 +30,7 @@ constexpr unsigned QuadrantBit(int square) { return 1u << ((square % 8) / 4 + 2 
 
 // The discs a move on square turns; the cheap test of an opponent neighbour comes first.
 Bitboard FlipsNear(const Position& position, int square) {
-  return (position.other & kNeighbourMasks[square]) ? Flips(position, square) : 0;
+  return (position.other & kNeighbourMasks[square]) ? KernelFlips(position, square) : 0;
 }
 
 // One empty square left: the side to move takes it if it can, else the opponent, else nobody.
@@ -120,4 +126,4 @@ int SolveSmall(const Position& position, int alpha, int beta, SearchControl& con
   return kSolvers[std::size_t(EmptyCount(position) - 1)](position, alpha, beta, control);
 }
 
-}  // namespace engine
+}  // namespace engine::KANDRIX_KERNELS

@@ -27,7 +27,7 @@ inline constexpr std::array<LevelSettings, kMaxLevel - kMinLevel + 1> kLevels{{
     {.depth = 3,  .exactEmpties = 8,  .randomPercent = 5,  .searchNodes = 500'000,   .solveNodes = 1'000'000},
     {.depth = 4,  .exactEmpties = 12, .randomPercent = 0,  .searchNodes = 1'000'000, .solveNodes = 3'000'000},
     {.depth = 6,  .exactEmpties = 16, .randomPercent = 0,  .searchNodes = 2'000'000, .solveNodes = 8'000'000},
-    {.depth = 16, .exactEmpties = 22, .randomPercent = 0,  .searchNodes = 3'000'000, .solveNodes = 40'000'000},
+    {.depth = 16, .exactEmpties = 22, .randomPercent = 0,  .searchNodes = 3'000'000, .solveNodes = 48'000'000},
 }};
 // clang-format on
 

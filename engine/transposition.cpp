@@ -22,6 +22,9 @@ std::uint64_t Pack(const TableEntry& entry, std::uint8_t generation) {
 
 std::uint8_t GenerationOf(std::uint64_t data) { return std::uint8_t(data >> 56); }
 int DepthOf(std::uint64_t data) { return std::int8_t(data >> 32); }
+bool IsExact(std::uint64_t data) { return ((data >> 48) & 1) != 0; }
+// Above every depth.
+constexpr int kExactRank = 1 << 8;
 
 TableEntry Unpack(const Position& position, std::uint64_t data) {
   return {.own = position.own,
@@ -30,7 +33,7 @@ TableEntry Unpack(const Position& position, std::uint64_t data) {
           .upper = std::int16_t(data >> 16),
           .depth = std::int8_t(data >> 32),
           .move = std::int8_t(data >> 40),
-          .exact = ((data >> 48) & 1) != 0};
+          .exact = IsExact(data)};
 }
 
 // Relaxed atomic access: each word is read and written whole; the keys catch a mixed slot.
@@ -83,23 +86,37 @@ std::optional<TableEntry> TranspositionTable::Find(const Position& position) con
   return std::nullopt;
 }
 
-// The slot holding the same position, else one of an earlier search, else the shallowest.
+// The slot holding the same position, else one of an earlier search, else the shallowest, an
+// exact result counting as deeper than any heuristic one.
 void TranspositionTable::Store(const TableEntry& entry) {
   const Position position{entry.own, entry.other};
   Slot* bucket = BucketOf(position);
   Slot* victim = nullptr;
-  int victimDepth = 0;
+  int victimRank = 0;
   for (std::size_t i = 0; i < kBucketSlots; ++i) {
     const std::uint64_t old = Load(bucket[i].data);
-    if (Holds(bucket[i], position, old) || GenerationOf(old) != generation_) {
+    const bool current = GenerationOf(old) == generation_;
+    if (Holds(bucket[i], position, old)) {
+      // An exact result outlasts the heuristic searches that order the exact search's moves.
+      if (current && IsExact(old) && !entry.exact) return;
       victim = &bucket[i];
+      victimRank = -1;
       break;
     }
-    if (!victim || DepthOf(old) < victimDepth) {
+    if (!current) {
       victim = &bucket[i];
-      victimDepth = DepthOf(old);
+      victimRank = -1;
+      break;
+    }
+    // Exact results outrank heuristic ones of any depth.
+    const int rank = DepthOf(old) + (IsExact(old) ? kExactRank : 0);
+    if (!victim || rank < victimRank) {
+      victim = &bucket[i];
+      victimRank = rank;
     }
   }
+  // The heuristic searches that order the exact one are cheap to repeat; its results are not.
+  if (!entry.exact && victimRank >= kExactRank) return;
   const std::uint64_t data = Pack(entry, generation_);
   Save(victim->ownKey, entry.own ^ data);
   Save(victim->otherKey, entry.other ^ data);

@@ -42,6 +42,7 @@ class TranspositionTable {
   void Prefetch(const Position& position) const { __builtin_prefetch(BucketOf(position)); }
   // Stores entry in its position's bucket of two slots, in place of an older result about the
   // same position, or else of a result of an earlier search, or else of the shallower result.
+  // A heuristic result never replaces an exact one of the same search.
   void Store(const TableEntry& entry);
   // Stores what a search of position within the window (alpha, beta) found: best is exact
   // inside the window, an upper bound at or below alpha and a lower bound at or above beta;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kandrix-train: makes the evaluation weights from self-play, reproducibly from a seed.
 //   kandrix-train --out FILE [--seed S] [--games N] [--exact-empties E] [--label-depth D]
-//                 [--rounds R]
+//                 [--rounds R] [--threads T]
 // The recipe:
 //  1. N games whose moves after a random opening come from a 2-ply search that counts mobility
 //     only; their positions with at most E empty squares are solved exactly.
@@ -12,10 +12,15 @@
 //  4. Rounds: every position not solved is labelled again by a D-ply search with the new
 //     weights and every phase fitted again, until the held-out error of the phases no longer
 //     falls by 2 % or R rounds are done.
+// The solves and the labelling searches run on T threads (default: every core); the weights are
+// the same on any number.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/evaluation.h"
@@ -33,6 +38,7 @@ struct Recipe {
   int exactEmpties = 16;
   int labelDepth = 4;
   int rounds = 3;
+  int threads = int(std::max(1u, std::thread::hardware_concurrency()));
 };
 constexpr int kPlayDepth = 2;
 // A full fit, and the shorter refit of a phase after each step back from the endgame.
@@ -47,14 +53,22 @@ bool ParseRecipe(int argc, char** argv, Recipe& recipe) {
                         .Whole("--exact-empties", recipe.exactEmpties)
                         .Whole("--label-depth", recipe.labelDepth)
                         .Whole("--rounds", recipe.rounds)
+                        .Whole("--threads", recipe.threads)
                         .Read(argc, argv);
-  return read && !recipe.out.empty() && recipe.games > 0 && recipe.labelDepth > 0;
+  return read && !recipe.out.empty() && recipe.games > 0 && recipe.labelDepth > 0 &&
+         recipe.threads > 0;
 }
 
 double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+const auto kStart = std::chrono::steady_clock::now();
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count();
+}
 
+// Processor time of all threads, then the time since the start.
 void Report(const char* what) {
-  std::printf("%8.1f s  %s\n", CpuSeconds(), what), std::fflush(stdout);
+  std::printf("%8.1f s processor %8.1f s wall  %s\n", CpuSeconds(), WallSeconds(), what);
+  std::fflush(stdout);
 }
 
 // The phases' errors after fitting them all; returns the mean held-out error of the phases.
@@ -71,14 +85,6 @@ double FitAll(const std::vector<training::Sample>& samples, engine::EvaluationWe
   return sum / engine::kPhases;
 }
 
-void LabelBySearch(std::vector<training::Sample>& samples, int empties, int depth) {
-  for (training::Sample& sample : samples) {
-    if (sample.exact || sample.empties != empties) continue;
-    sample.label = training::SearchLabel(sample.position, depth);
-    sample.labelled = true;
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,7 +92,7 @@ int main(int argc, char** argv) {
   if (!ParseRecipe(argc, argv, recipe)) {
     std::fputs(
         "usage: kandrix-train --out FILE [--seed S] [--games N] [--exact-empties E]\n"
-        "                     [--label-depth D] [--rounds R]\n",
+        "                     [--label-depth D] [--rounds R] [--threads T]\n",
         stderr);
     return 2;
   }
@@ -99,21 +105,21 @@ int main(int argc, char** argv) {
 
   training::PlayGames(recipe.games, kPlayDepth, recipe.seed, samples);
   Report("games by mobility played");
-  training::LabelExactly(samples, recipe.exactEmpties);
+  training::LabelExactly(samples, recipe.exactEmpties, recipe.threads);
   Report("their endgames solved");
   for (int empties = recipe.exactEmpties + 1; empties <= 60; ++empties) {
-    LabelBySearch(samples, empties, recipe.labelDepth);
+    training::LabelBySearch(samples, empties, recipe.labelDepth, recipe.threads);
     training::FitPhase(samples, engine::PhaseOf(empties), kRefitEpochs, weights);
   }
   double error = FitAll(samples, weights);
   Report("fitted backwards from the endgame");
 
   training::PlayGames(recipe.games, kPlayDepth, recipe.seed + 1, samples);
-  training::LabelExactly(samples, recipe.exactEmpties);
+  training::LabelExactly(samples, recipe.exactEmpties, recipe.threads);
   Report("self-play games played and solved");
   for (int round = 1; round <= recipe.rounds; ++round) {
     for (int empties = recipe.exactEmpties + 1; empties <= 60; ++empties) {
-      LabelBySearch(samples, empties, recipe.labelDepth);
+      training::LabelBySearch(samples, empties, recipe.labelDepth, recipe.threads);
     }
     const engine::EvaluationWeights previous = weights;
     const double roundError = FitAll(samples, weights);

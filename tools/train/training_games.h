@@ -22,11 +22,14 @@ struct Sample {
 // where the side to move can move.
 void PlayGames(int games, int depth, std::uint64_t seed, std::vector<Sample>& samples);
 
-// Labels the samples with at most `empties` empty squares by solving them exactly.
-void LabelExactly(std::vector<Sample>& samples, int empties);
+// The labels below come out the same on any number of threads: each position is searched from an
+// empty table of its thread's own. A progress line on standard error counts the positions done.
 
-// Labels one sample by a `depth`-ply search with the evaluation in use; a proven result counts
-// as its disc margin.
-int SearchLabel(const engine::Position& position, int depth);
+// Labels the samples with at most `empties` empty squares by solving them exactly.
+void LabelExactly(std::vector<Sample>& samples, int empties, int threads);
+
+// Labels the samples with exactly `empties` empty squares that are not solved by a `depth`-ply
+// search with the evaluation in use; a proven result counts as its disc margin.
+void LabelBySearch(std::vector<Sample>& samples, int empties, int depth, int threads);
 
 }  // namespace training
