@@ -235,6 +235,22 @@ TEST(ToolkitPainting, BringToFrontPutsAControlAndItsChildrenOnTop) {
   EXPECT_EQ(w.form.ControlAt(80, 20), b);
 }
 
+// Moved and brought to the front between two frames, as the message line is when the window
+// changed its size between two messages, a control leaves no trace where it showed before.
+TEST(ToolkitPainting, AControlMovedAndBroughtToFrontIsGoneFromWhereItWas) {
+  ToolkitWindow w;
+  auto* band = w.Add<TControl>(w.form, "Band", {0, 200, 400, 240}, kRed);
+  w.Add<TControl>(w.form, "Below", {0, 0, 400, 100}, kBlue);
+  w.Show();
+  ASSERT_EQ(w.Pixel(10, 220), kRed);
+
+  band->SetBounds(0, 260, 400, 40);
+  band->BringToFront();
+  w.form.Present();
+  EXPECT_EQ(w.Pixel(10, 220), clBlack);
+  EXPECT_EQ(w.Pixel(10, 270), kRed);
+}
+
 TEST(ToolkitPainting, ButtonSinksWhileHeldWithThePointerOverIt) {
   ToolkitWindow w;
   auto* button = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});

@@ -58,8 +58,9 @@ void TControl::BringToFront() {
   const auto self =
       std::ranges::find_if(siblings, [this](const auto& c) { return c.get() == this; });
   std::rotate(self, self + 1, siblings.end());
-  // Forgetting where it showed makes the window repaint it, now on top, at the next frame.
-  shown_ = {};
+  // Forgetting where it was placed, though not where it showed, makes the window repaint both
+  // at the next frame: where it lay before, and where it lies now on top.
+  placed_ = {};
 }
 
 void TControl::SetAlign(TAlign align) {
