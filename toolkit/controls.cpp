@@ -93,28 +93,48 @@ void TControl::Click(int, int) {
 bool TControl::HandleKey(const TKey&) { return false; }
 
 void TControl::TakeChanges(DirtyRegion& changes) {
+  showsLook_ = true;
   if (!LookChanged()) return;
-  if (face_.Width() != width_ || face_.Height() != height_) face_.Resize(width_, height_);
-  if (face_.IsEmpty()) return;
-  TCanvas canvas(&face_);
-  canvas.Font = Font;
-  Paint(canvas);
+  faceStale_ = true;
   changes.Add({0, 0, width_, height_});
 }
 
-const Bitmap* TControl::Appearance() const { return face_.IsEmpty() ? nullptr : &face_; }
+void TControl::PaintOn(const Frame& frame, TPoint corner, const TRect& clip) const {
+  const TRect ownClip =
+      Bounds(clip.Left - corner.X, clip.Top - corner.Y, clip.Width(), clip.Height());
+  Bitmap onFrame = Bitmap::OnFrame(frame, corner, width_, height_, ownClip);
+  TCanvas canvas(&onFrame);
+  canvas.Font = Font;
+  Paint(canvas);
+}
+
+const Bitmap* TControl::Appearance() const {
+  if (!showsLook_ || painted_.width <= 0 || painted_.height <= 0) return nullptr;
+  if (faceStale_) {
+    face_.Resize(painted_.width, painted_.height);
+    TCanvas canvas(&face_);
+    canvas.Font = Font;
+    Paint(canvas);
+    faceStale_ = false;
+  }
+  return &face_;
+}
 
 void TControl::ForgetPainting() {
   painted_ = {};
+  showsLook_ = false;
+  faceStale_ = true;
   face_.Resize(0, 0);
   placed_ = {};
   shown_ = {};
 }
 
 void TControl::DropLook() {
-  if (face_.IsEmpty() && painted_ == Look{}) return;
+  if (!showsLook_ && face_.IsEmpty() && painted_ == Look{}) return;
   face_ = Bitmap();
   painted_ = {};
+  showsLook_ = false;
+  faceStale_ = true;
 }
 
 bool TControl::LookChanged() {
@@ -244,6 +264,10 @@ void TImage::ForgetPainting() {
   canvas_.MoveTo(0, 0);
   canvas_.SetSurface(nullptr);
   drawn_.Clear();
+}
+
+void TImage::PaintOn(const Frame& frame, TPoint corner, const TRect& clip) const {
+  if (!picture_.IsEmpty()) DrawOnFrame(frame, corner.X, corner.Y, picture_, clip);
 }
 
 const Bitmap* TImage::Appearance() const { return picture_.IsEmpty() ? nullptr : &picture_; }

@@ -11,6 +11,7 @@
 #include "toolkit/colour.h"
 #include "toolkit/dirty_region.h"
 #include "toolkit/font.h"
+#include "toolkit/frame.h"
 #include "toolkit/geometry.h"
 #include "toolkit/keys.h"
 
@@ -99,12 +100,18 @@ class TControl {
   virtual void Click(int x, int y);
   // A key pressed while the control has the focus; true when the control has used it.
   virtual bool HandleKey(const TKey& key);
-  // Brings what the control shows up to date and adds to changes the parts of it, in its own
-  // coordinates, that look different since the last call. The window calls it before it
-  // composes a frame.
+  // Adds to changes the parts of the control, in its own coordinates, that look different since
+  // the last call. The window calls it before it composes a frame.
   virtual void TakeChanges(DirtyRegion& changes);
-  // What the window shows of this control (without its children) as of the last TakeChanges,
-  // or nullptr when it shows nothing and its parent shows through.
+  // The part of the control its look covers, in its own coordinates: where its parent does not
+  // show through.
+  virtual TRect LookRect() const { return {0, 0, width_, height_}; }
+  // Paints the control's look (without its children) straight into frame, with its top-left
+  // corner at corner, touching only the pixels within clip (in frame coordinates).
+  virtual void PaintOn(const Frame& frame, TPoint corner, const TRect& clip) const;
+  // A picture of what the window shows of this control (without its children) as of the last
+  // TakeChanges, painted when first asked for; nullptr when it shows nothing and its parent
+  // shows through. The window itself never needs it.
   virtual const Bitmap* Appearance() const;
   // Forgets what the control painted and where the window showed it, as a control just made
   // that has painted nothing; its bitmaps keep their memory for the next painting.
@@ -151,7 +158,10 @@ class TControl {
   std::string caption_;
   TColor colour_ = clBtnFace;
   Look painted_;
-  Bitmap face_;
+  bool showsLook_ = false;  // whether its look was brought up to date for the last frame
+  // The picture Appearance hands out, and whether the look changed since it was painted.
+  mutable Bitmap face_;
+  mutable bool faceStale_ = true;
   // Where the window showed the control at its last frame, in window coordinates: the whole
   // rectangle, and the part of it that showed (empty while hidden). Kept by the window.
   TRect placed_;
@@ -238,6 +248,8 @@ class TImage : public TControl {
   // Gives the picture a new, blank surface of the control's current size.
   void RecreatePicture();
   void TakeChanges(DirtyRegion& changes) override;
+  TRect LookRect() const override { return {0, 0, picture_.Width(), picture_.Height()}; }
+  void PaintOn(const Frame& frame, TPoint corner, const TRect& clip) const override;
   const Bitmap* Appearance() const override;
   // Also forgets the picture and what its canvas was set to, as before the canvas's first use.
   void ForgetPainting() override;

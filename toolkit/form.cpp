@@ -44,8 +44,7 @@ void ComposeTree(const TControl& control, TPoint origin, const TRect& clip, cons
   const TRect rect = PlacedIn(control, origin);
   const TRect area = Intersect(rect, clip);
   if (area.IsEmpty()) return;
-  if (const Bitmap* look = control.Appearance())
-    DrawOnFrame(target, rect.Left, rect.Top, *look, area);
+  control.PaintOn(target, {rect.Left, rect.Top}, area);
   for (const auto& child : control.Children()) {
     ComposeTree(*child, {rect.Left, rect.Top}, area, target);
   }
@@ -79,8 +78,7 @@ void CutOutLooks(const TControl& control, TPoint origin, const TRect& clip,
   const TRect rect = PlacedIn(control, origin);
   const TRect area = Intersect(rect, clip);
   if (area.IsEmpty()) return;
-  if (const Bitmap* look = control.Appearance())
-    CutOut(bare, Intersect(Bounds(rect.Left, rect.Top, look->Width(), look->Height()), area));
+  CutOut(bare, Intersect(Moved(control.LookRect(), {rect.Left, rect.Top}), area));
   for (const auto& child : control.Children()) {
     CutOutLooks(*child, {rect.Left, rect.Top}, area, bare);
   }
