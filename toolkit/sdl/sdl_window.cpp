@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/sdl/sdl_window.h"
 
+#include <SDL_vulkan.h>
+
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "toolkit/sdl/sdl_icon.h"
@@ -38,11 +43,29 @@ void Convert(const Frame& from, const TRect& part, SDL_Surface& surface) {
                     int(from.stride * 4), surface.format->format, to, surface.pitch);
 }
 
+// SDL's Wayland driver makes a window EGL's, with the GL stack behind it, unless it is made for
+// Vulkan: with the program's stand-in Vulkan loader (toolkit/sdl/surface_extensions_only.cpp)
+// it is made so and gets no GL at all. Whether the stand-in was found and taken by SDL, from the
+// program's folder or its private library folder.
+bool LoadVulkanStandIn() {
+  std::error_code unknown;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  for (const std::filesystem::path& folder :
+       {program.parent_path(), std::filesystem::path(KANDRIX_PRIVATE_LIBDIR)}) {
+    const std::filesystem::path library = folder / KANDRIX_SURFACE_EXTENSIONS_ONLY;
+    if (!folder.empty() && std::filesystem::exists(library, unknown) &&
+        SDL_Vulkan_LoadLibrary(library.c_str()) == 0)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
   wayland_.reset();
   if (window_) SDL_DestroyWindow(window_);
+  if (vulkanStandIn_) SDL_Vulkan_UnloadLibrary();
 }
 
 void SdlWindow::Place(const TRect& bounds, const std::string& caption) {
@@ -58,8 +81,13 @@ void SdlWindow::Place(const TRect& bounds, const std::string& caption) {
 }
 
 void SdlWindow::Create(const TRect& bounds, const std::string& caption) {
+  Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "wayland") {
+    vulkanStandIn_ = LoadVulkanStandIn();
+    if (vulkanStandIn_) flags |= SDL_WINDOW_VULKAN;
+  }
   window_ = SDL_CreateWindow(caption.c_str(), bounds.Left, bounds.Top, bounds.Width(),
-                             bounds.Height(), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+                             bounds.Height(), flags);
   if (!window_)
     throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
   SetSdlWindowIcon(window_, icon_);

@@ -49,7 +49,8 @@ class SdlWindow {
   std::unique_ptr<WaylandBuffers> wayland_;
   SDL_Surface* locked_ = nullptr;
   bool shown_ = false;
-  bool surfaceLost_ = true;  // the surface, if any, does not hold the frame presented last
+  bool vulkanStandIn_ = false;  // SDL holds the stand-in Vulkan loader for the window
+  bool surfaceLost_ = true;     // the surface, if any, does not hold the frame presented last
   std::vector<SDL_Rect> rects_;
 };
 
