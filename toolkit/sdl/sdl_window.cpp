@@ -90,6 +90,10 @@ void SdlWindow::Create(const TRect& bounds, const std::string& caption) {
                              bounds.Height(), flags);
   if (!window_)
     throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
+    x11Display_ = info.info.x11.display;
   SetSdlWindowIcon(window_, icon_);
   icon_ = Bitmap();
   wayland_ = WaylandBuffers::For(window_);
@@ -137,7 +141,7 @@ void SdlWindow::Present(const Frame& composed, std::span<const TRect> dirty) {
     SDL_ShowWindow(window_);
     shown_ = true;
     // Where showing the window replaced its surface (Wayland), the next frame is composed whole.
-    if (SDL_UpdateWindowSurface(window_) != 0) surfaceLost_ = true;
+    if (!HandOverWhole()) surfaceLost_ = true;
     return;
   }
   if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
@@ -153,12 +157,19 @@ void SdlWindow::PresentOnWayland(std::span<const TRect> dirty) {
   wayland_->Present(dirty);
 }
 
-// The compositor keeps the buffers attached on Wayland: nothing to hand over again.
-bool SdlWindow::Reshow() {
+// The compositor keeps the buffers attached on Wayland: nothing to hand over again. On X11 the
+// server sends an exposure when it maps the window, and the window is then handed over already.
+bool SdlWindow::Reshow(std::optional<unsigned long> exposedAt) {
   if (!shown_ || wayland_) return true;
-  if (!surfaceLost_ && SDL_UpdateWindowSurface(window_) == 0) return true;
+  const bool stale = x11Display_ && exposedAt && *exposedAt < handedOverWholeAt_;
+  if (!surfaceLost_ && (stale || HandOverWhole())) return true;
   surfaceLost_ = true;
   return false;
+}
+
+bool SdlWindow::HandOverWhole() {
+  if (x11Display_) handedOverWholeAt_ = XNextRequest(x11Display_);
+  return SDL_UpdateWindowSurface(window_) == 0;
 }
 
 }  // namespace toolkit
