@@ -98,6 +98,16 @@ void Bitmap::BlendRow(int x, int y, std::span<const std::uint8_t> coverage, TCol
   }
 }
 
+void Bitmap::BlendRun(int x, int y, int length, std::uint8_t coverage, TColor colour) {
+  const TRect run = Intersect(Bounds(x, y, length, 1), Drawable());
+  if (run.IsEmpty() || coverage == 0) return;
+  if (coverage == 255) return FillRect(run, colour);
+  const PixelLayout layout = Layout();
+  std::uint32_t* pixel = At(run.Left, run.Top);
+  for (int i = 0; i < run.Width(); ++i, ++pixel)
+    *pixel = InLayout(Mix(FromLayout(*pixel, layout), colour, coverage), layout);
+}
+
 void Bitmap::FillRect(const TRect& rect, TColor colour) {
   const TRect r = Intersect(rect, Drawable());
   const std::uint32_t value = InLayout(colour, Layout());

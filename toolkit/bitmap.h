@@ -37,6 +37,8 @@ class Bitmap {
   // Mixes colour into the pixels of row y from x rightward, each by its coverage 0 (nothing)
   // … 255 (all).
   void BlendRow(int x, int y, std::span<const std::uint8_t> coverage, TColor colour);
+  // Mixes colour into length pixels of row y from x rightward, all by the same coverage.
+  void BlendRun(int x, int y, int length, std::uint8_t coverage, TColor colour);
   void FillRect(const TRect& rect, TColor colour);
   // Copies the part of source, which holds its own pixels, that lies in clip, placed with its
   // top-left corner at (left, top).
