@@ -41,7 +41,20 @@ void Bitmap::SetPixel(int x, int y, TColor colour) {
   if (Drawable().Contains(x, y)) *At(x, y) = InLayout(colour, Layout());
 }
 
+Bitmap Bitmap::Copy() const {
+  Bitmap copy(width_, height_);
+  const PixelLayout layout = Layout();
+  const TRect drawable = Drawable();
+  for (int y = drawable.Top; y < drawable.Bottom; ++y) {
+    const std::uint32_t* from = At(drawable.Left, y);
+    TColor* to = copy.pixels_.data() + copy.Index(drawable.Left, y);
+    for (int x = 0; x < drawable.Width(); ++x) to[x] = FromLayout(from[x], layout);
+  }
+  return copy;
+}
+
 void Bitmap::Resize(int width, int height, TColor fill) {
+  frame_ = {};
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   pixels_.assign(std::size_t(width_) * std::size_t(height_), fill);

@@ -29,7 +29,8 @@ class Bitmap {
   bool IsEmpty() const { return width_ == 0 || height_ == 0; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   // Makes the bitmap width × height with every pixel fill, in the memory it already holds when
-  // that is large enough; 0 × 0 empties it and keeps the memory for a later size.
+  // that is large enough; 0 × 0 empties it and keeps the memory for a later size. It then holds
+  // its pixels itself.
   void Resize(int width, int height, TColor fill = clWhite);
 
   TColor Pixel(int x, int y) const;
@@ -44,6 +45,15 @@ class Bitmap {
   // top-left corner at (left, top).
   void Draw(int left, int top, const Bitmap& source, const TRect& clip);
 
+  // An owned copy of the pixels, where they lie.
+  Bitmap Copy() const;
+  // Whether its pixels are a frame's (see OnFrame), and where its top-left corner lies there.
+  bool LiesOnFrame() const { return frame_.pixels != nullptr; }
+  TPoint CornerOnFrame() const { return corner_; }
+  // Row y's pixels, in Layout(), for a bitmap it may draw on whole.
+  std::uint32_t* Row(int y) { return At(0, y); }
+  PixelLayout Layout() const { return LiesOnFrame() ? frame_.layout : kColourLayout; }
+
   // The pixels a bitmap holds itself, row after row.
   std::span<const TColor> Pixels() const { return pixels_; }
   std::span<TColor> MutablePixels() { return pixels_; }
@@ -56,13 +66,11 @@ class Bitmap {
   std::size_t Index(int x, int y) const {
     return std::size_t(y) * std::size_t(width_) + std::size_t(x);
   }
-  bool LiesOnFrame() const { return frame_.pixels != nullptr; }
   // The part it may draw on: all of it, or the clip of one lying on a frame.
   TRect Drawable() const { return LiesOnFrame() ? clip_ : TRect{0, 0, width_, height_}; }
   // Where pixel (x, y) of the drawable part is held, and in which layout.
   std::uint32_t* At(int x, int y);
   const std::uint32_t* At(int x, int y) const { return const_cast<Bitmap*>(this)->At(x, y); }
-  PixelLayout Layout() const { return LiesOnFrame() ? frame_.layout : kColourLayout; }
 
   int width_ = 0;
   int height_ = 0;

@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,25 +240,48 @@ class TRadioGroup : public TControl {
 };
 
 // Shows a bitmap that is made at the control's size when its canvas is first used; until
-// then it shows nothing. What its canvas draws shows at the window's next frame.
+// then it shows nothing. What its canvas draws shows at the window's next frame. While the image
+// lies alone on the window (see TForm::CanHoldAlone), its pixels are the window frame's own and
+// the canvas draws straight into them; otherwise the image holds them itself.
 class TImage : public TControl {
  public:
   TImage(TControl* parent, std::string name);
   TCanvas& Canvas();
-  const Bitmap& Picture() const { return picture_; }
+  // The picture as drawn so far. Where the frame holds it, a copy made when asked for, which
+  // lasts until the canvas draws again.
+  const Bitmap& Picture() const;
   // Gives the picture a new, blank surface of the control's current size.
   void RecreatePicture();
   void TakeChanges(DirtyRegion& changes) override;
-  TRect LookRect() const override { return {0, 0, picture_.Width(), picture_.Height()}; }
+  TRect LookRect() const override;
   void PaintOn(const Frame& frame, TPoint corner, const TRect& clip) const override;
   const Bitmap* Appearance() const override;
   // Also forgets the picture and what its canvas was set to, as before the canvas's first use.
   void ForgetPainting() override;
 
+  // Where on the window's frame the picture lies as the frame's own pixels, if it does.
+  std::optional<TPoint> HeldAt() const;
+  // The window's frame holds the picture as composed, at the image's place: from now on the
+  // picture is those pixels, and the image lets its own go.
+  void HoldIn(const Frame& frame);
+  // Takes the picture back out of the frame, before the frame goes or other controls cover it.
+  void TakeOutOfFrame();
+
  private:
+  void PictureChanged(const TRect& area);
+  // Makes the blank picture due, or one of the control's size: in the frame when it can hold it.
+  void MakePicture();
+  // The frame that can hold a picture of the control's size, if any.
+  std::optional<Frame> FrameToHold() const;
+
   Bitmap picture_;
+  // A blank picture of this size that is due, made only when something draws on it or the
+  // frame can hold it: until then the window shows it white.
+  TRect blank_;
   TCanvas canvas_;
   DirtyRegion drawn_;  // what the canvas changed since the last frame
+  mutable Bitmap copy_;
+  mutable bool copyStale_ = true;
 };
 
 }  // namespace toolkit

@@ -43,6 +43,9 @@ struct Frame {
   PixelLayout layout;
   // Whether the pixels may differ from the frame presented last, so the whole must be composed.
   bool fresh = true;
+  // Whether the pixels stay where they are, as drawn, from one frame to the next of the same
+  // size, so that a control may keep its pixels in them alone and draw there between frames.
+  bool stable = true;
 
   std::uint32_t* Row(int y) const { return pixels + std::ptrdiff_t(y) * stride; }
 };

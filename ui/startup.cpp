@@ -59,7 +59,7 @@ void TForm1::Button2Click() {
   CostlyMoveTurn = 0;
   const int side = BoardSide(ClientWidth(), ClientHeight());
   Image1->SetBounds((ClientWidth() - side) / 2, 0, side, side);
-  if (Image1->Picture().Width() != side) Image1->RecreatePicture();
+  if (Image1->LookRect().Width() != side) Image1->RecreatePicture();
   Image1->SetEnabled(true);
   CellSize = std::max(CellSizeFor(side), 1);
   Button3->SetWidth(CellSize);
