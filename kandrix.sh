@@ -12,14 +12,15 @@ set -eu
 cd "$(dirname "$0")"
 
 # What building and running the game needs, and nothing more. libspeechd-dev is the client of
-# the desktop's speech service; libglib2.0-dev (GIO) reads the desktop's accessibility settings.
+# the desktop's speech service; libglib2.0-dev (GIO) reads the desktop's accessibility settings;
+# the window talks to X11 and Wayland beside SDL (libx11-dev, libwayland-dev).
 PLAY_PACKAGES="g++ make cmake pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic
-  libspeechd-dev libglib2.0-dev"
+  libsdl2-dev libx11-dev libwayland-dev libfreetype-dev libfontconfig-dev libpng-dev
+  fonts-ipafont-gothic libspeechd-dev libglib2.0-dev"
 # What making the Debian package with Debian's own tools needs besides: dpkg-buildpackage (in
 # dpkg-dev) and debhelper, which debian/rules is written for, with the build-essential set every
-# Debian package may take for granted, and the headers debian/control names beyond those above.
-PACKAGE_PACKAGES="$PLAY_PACKAGES build-essential dpkg-dev debhelper libx11-dev libwayland-dev"
+# Debian package may take for granted.
+PACKAGE_PACKAGES="$PLAY_PACKAGES build-essential dpkg-dev debhelper"
 # What the tools, tests and benchmarks need besides. weston is the Wayland compositor the
 # window's Wayland test runs on, nested in Xvfb; perf (in linux-perf) probes and counts the
 # start-up benchmarks' programs; xclip puts text on the X clipboard and reads it back for the

@@ -232,6 +232,19 @@ TEST(RecordsWindow, ABadPasteShowsWhatIsWrongForAFewSecondsAndChangesNothing) {
   }
 }
 
+// A message shown after the window changed its size leaves nothing of the one before: the
+// window looks as a window made at the new size shows the same message.
+TEST(RecordsWindow, AMessageAfterTheWindowChangedItsSizeLeavesNoTraceOfTheOneBefore) {
+  GameFixture resized;
+  resized.Key("Ctrl+V");
+  resized.backend.SetWorkArea({0, 0, 1200, 1100});
+  resized.form->WorkAreaChanged();
+  resized.Key("Ctrl+V");
+  GameFixture madeSo(1200, 1100);
+  madeSo.Key("Ctrl+V");
+  EXPECT_EQ(Frame(resized), Frame(madeSo));
+}
+
 TEST(RecordsWindow, OpeningAFilePlaysOnFromItAgainstTheComputerItNames) {
   ScratchFolder folder;
   GameRecord record = Recorded("f5d6");

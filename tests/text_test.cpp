@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "tests/case_name.h"
 #include "toolkit/canvas.h"
 #include "toolkit/dirty_region.h"
+#include "toolkit/font_face.h"
+#include "toolkit/font_registry.h"
 #include "toolkit/utf8.h"
 
 using namespace toolkit;
@@ -326,6 +329,50 @@ TEST(Utf8, DecodesEveryLengthAndReplacesWhatIsMalformed) {
       {"a\x80z", U"a\uFFFDz"},
   };
   for (const Utf8Case& c : cases) EXPECT_EQ(DecodeUtf8(c.text), c.codePoints) << c.text;
+}
+
+}  // namespace
+
+namespace {
+
+// A glyph's coverage at each pixel, relative to the pen.
+using Coverage = std::map<std::pair<int, int>, int>;
+
+void AddRun(void* context, int x, int y, int length, std::uint8_t coverage) {
+  auto& runs = *static_cast<Coverage*>(context);
+  for (int i = 0; i < length; ++i) runs[{x + i, y}] += coverage;
+}
+
+Coverage OfImage(const GlyphImage& image) {
+  Coverage whole;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint8_t c = image.coverage[std::size_t(y) * std::size_t(image.width) + x];
+      if (c != 0) whole[{image.left + x, image.top + y}] = c;
+    }
+  }
+  return whole;
+}
+
+// Large glyphs are drawn run by run from their outlines, never as whole images: the runs cover
+// exactly the pixels of the image, each once, with the same coverage, upright and turned.
+TEST(TextRuns, AGlyphsRunsAreItsImage) {
+  FontFace* face = FaceForName(kWindowFace);
+  ASSERT_NE(face, nullptr);
+  for (const char32_t character : {U'8', U'W', U'勝'}) {
+    const unsigned glyph = face->GlyphIndex(character);
+    for (const int pixelSize : {40, 600}) {
+      for (const int escapement : {0, 900, 450, -300}) {
+        SCOPED_TRACE(testing::Message()
+                     << unsigned(character) << " at " << pixelSize << " px, " << escapement);
+        Coverage runs;
+        ASSERT_TRUE(face->RenderRuns(glyph, pixelSize, escapement, &AddRun, &runs));
+        const Coverage whole = OfImage(face->Render(glyph, pixelSize, escapement));
+        ASSERT_FALSE(whole.empty());
+        EXPECT_EQ(runs, whole);
+      }
+    }
+  }
 }
 
 }  // namespace

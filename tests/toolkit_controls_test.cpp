@@ -235,6 +235,22 @@ TEST(ToolkitPainting, BringToFrontPutsAControlAndItsChildrenOnTop) {
   EXPECT_EQ(w.form.ControlAt(80, 20), b);
 }
 
+// Moved and brought to the front between two frames, as the message line is when the window
+// changed its size between two messages, a control leaves no trace where it showed before.
+TEST(ToolkitPainting, AControlMovedAndBroughtToFrontIsGoneFromWhereItWas) {
+  ToolkitWindow w;
+  auto* band = w.Add<TControl>(w.form, "Band", {0, 200, 400, 240}, kRed);
+  w.Add<TControl>(w.form, "Below", {0, 0, 400, 100}, kBlue);
+  w.Show();
+  ASSERT_EQ(w.Pixel(10, 220), kRed);
+
+  band->SetBounds(0, 260, 400, 40);
+  band->BringToFront();
+  w.form.Present();
+  EXPECT_EQ(w.Pixel(10, 220), clBlack);
+  EXPECT_EQ(w.Pixel(10, 270), kRed);
+}
+
 TEST(ToolkitPainting, ButtonSinksWhileHeldWithThePointerOverIt) {
   ToolkitWindow w;
   auto* button = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
@@ -356,3 +372,60 @@ TEST(ToolkitWindow, FollowsTheWorkAreaAndAlClientChildrenFollowTheirPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// What an image shows at each of its pixels, read from the window.
+std::vector<TColor> Shown(const ToolkitWindow& w, const TImage& image) {
+  std::vector<TColor> pixels;
+  const TRect r = image.WindowRect();
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x) pixels.push_back(w.Pixel(x, y));
+  return pixels;
+}
+
+}  // namespace
+
+// An image alone on the window keeps its pixels in the window's frame only; covered, moved, or
+// through a change of the window's size, it shows what its canvas drew, and a fill spreads over
+// it as over a picture of its own.
+TEST(ToolkitImage, APictureTheFrameHoldsSurvivesCoveringMovingAndResizing) {
+  ToolkitWindow w;
+  auto* image = w.Add<TImage>(w.form, "I", {20, 30, 120, 100});
+  auto* cover = w.Add<TControl>(w.form, "Cover", {0, 60, 400, 80}, kRed);
+  cover->Hide();
+  w.Show();
+  TCanvas& canvas = image->Canvas();
+  canvas.Brush.SetColor(clGreen);
+  canvas.FillRect({0, 0, 100, 70});
+  canvas.Pen.Color = clBlack;
+  canvas.Brush.SetColor(clYellow);
+  canvas.Ellipse(10, 10, 90, 60);
+  canvas.Brush.SetColor(kBlue);
+  canvas.FloodFill(50, 35, clBlack, fsBorder);
+  w.AnyEvent();
+  ASSERT_TRUE(image->HeldAt());
+  const std::vector<TColor> drawn = Shown(w, *image);
+  ASSERT_EQ(w.Pixel(70, 65), kBlue);
+
+  cover->Show();
+  w.AnyEvent();
+  EXPECT_FALSE(image->HeldAt());
+  EXPECT_EQ(w.Pixel(70, 65), kRed);
+  cover->Hide();
+  w.AnyEvent();
+  EXPECT_TRUE(image->HeldAt());
+  EXPECT_EQ(Shown(w, *image), drawn);
+
+  image->SetBounds(200, 150, 100, 70);
+  w.AnyEvent();
+  EXPECT_EQ(Shown(w, *image), drawn);
+  EXPECT_EQ(w.Pixel(70, 65), clBlack) << "the window's colour where the image was";
+
+  w.backend.SetWorkArea({0, 0, 500, 400});
+  w.form.WorkAreaChanged();
+  EXPECT_TRUE(image->HeldAt());
+  EXPECT_EQ(Shown(w, *image), drawn);
+  EXPECT_EQ(std::vector<TColor>(image->Picture().Pixels().begin(), image->Picture().Pixels().end()),
+            drawn);
+}

@@ -16,7 +16,45 @@ Bitmap::Bitmap(int width, int height, TColor fill)
       height_(std::max(height, 0)),
       pixels_(std::size_t(width_) * std::size_t(height_), fill) {}
 
+Bitmap Bitmap::OnFrame(const Frame& frame, TPoint corner, int width, int height,
+                       const TRect& clip) {
+  Bitmap view;
+  view.width_ = std::max(width, 0);
+  view.height_ = std::max(height, 0);
+  view.frame_ = frame;
+  view.corner_ = corner;
+  const TRect onFrame = Bounds(-corner.X, -corner.Y, frame.width, frame.height);
+  view.clip_ = Intersect(Intersect(clip, onFrame), {0, 0, view.width_, view.height_});
+  return view;
+}
+
+std::uint32_t* Bitmap::At(int x, int y) {
+  if (!LiesOnFrame()) return pixels_.data() + Index(x, y);
+  return frame_.Row(corner_.Y + y) + (corner_.X + x);
+}
+
+TColor Bitmap::Pixel(int x, int y) const {
+  return Drawable().Contains(x, y) ? FromLayout(*At(x, y), Layout()) : clBlack;
+}
+
+void Bitmap::SetPixel(int x, int y, TColor colour) {
+  if (Drawable().Contains(x, y)) *At(x, y) = InLayout(colour, Layout());
+}
+
+Bitmap Bitmap::Copy() const {
+  Bitmap copy(width_, height_);
+  const PixelLayout layout = Layout();
+  const TRect drawable = Drawable();
+  for (int y = drawable.Top; y < drawable.Bottom; ++y) {
+    const std::uint32_t* from = At(drawable.Left, y);
+    TColor* to = copy.pixels_.data() + copy.Index(drawable.Left, y);
+    for (int x = 0; x < drawable.Width(); ++x) to[x] = FromLayout(from[x], layout);
+  }
+  return copy;
+}
+
 void Bitmap::Resize(int width, int height, TColor fill) {
+  frame_ = {};
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   pixels_.assign(std::size_t(width_) * std::size_t(height_), fill);
@@ -47,11 +85,15 @@ const std::uint8_t* RunEnd(const std::uint8_t* from, const std::uint8_t* to, std
 }  // namespace
 
 void Bitmap::BlendRow(int x, int y, std::span<const std::uint8_t> coverage, TColor colour) {
-  if (y < 0 || y >= height_) return;
-  const int first = std::max(0, -x);
-  const int last = int(std::min<std::ptrdiff_t>(std::ssize(coverage), std::ptrdiff_t{width_} - x));
+  const TRect drawable = Drawable();
+  if (y < drawable.Top || y >= drawable.Bottom) return;
+  const int first = std::max(0, drawable.Left - x);
+  const int last =
+      int(std::min<std::ptrdiff_t>(std::ssize(coverage), std::ptrdiff_t{drawable.Right} - x));
   if (first >= last) return;
-  TColor* pixel = pixels_.data() + std::ptrdiff_t(Index(x + first, y));
+  const PixelLayout layout = Layout();
+  const std::uint32_t ink = InLayout(colour, layout);
+  std::uint32_t* pixel = At(x + first, y);
   const std::uint8_t* at = coverage.data() + first;
   const std::uint8_t* const end = coverage.data() + last;
   while (at < end) {
@@ -59,29 +101,40 @@ void Bitmap::BlendRow(int x, int y, std::span<const std::uint8_t> coverage, TCol
     // are skipped or filled whole, and only the edges between them are mixed.
     if (*at == 0 || *at == 255) {
       const std::uint8_t* const runEnd = RunEnd(at, end, *at);
-      if (*at == 255) std::fill(pixel, pixel + (runEnd - at), colour);
+      if (*at == 255) std::fill(pixel, pixel + (runEnd - at), ink);
       pixel += runEnd - at;
       at = runEnd;
     } else {
-      *pixel = Mix(*pixel, colour, *at);
+      *pixel = InLayout(Mix(FromLayout(*pixel, layout), colour, *at), layout);
       ++pixel, ++at;
     }
   }
 }
 
+void Bitmap::BlendRun(int x, int y, int length, std::uint8_t coverage, TColor colour) {
+  const TRect run = Intersect(Bounds(x, y, length, 1), Drawable());
+  if (run.IsEmpty() || coverage == 0) return;
+  if (coverage == 255) return FillRect(run, colour);
+  const PixelLayout layout = Layout();
+  std::uint32_t* pixel = At(run.Left, run.Top);
+  for (int i = 0; i < run.Width(); ++i, ++pixel)
+    *pixel = InLayout(Mix(FromLayout(*pixel, layout), colour, coverage), layout);
+}
+
 void Bitmap::FillRect(const TRect& rect, TColor colour) {
-  const TRect r = Intersect(rect, {0, 0, width_, height_});
-  for (int y = r.Top; y < r.Bottom; ++y) {
-    std::fill_n(pixels_.begin() + std::ptrdiff_t(Index(r.Left, y)), r.Width(), colour);
-  }
+  const TRect r = Intersect(rect, Drawable());
+  const std::uint32_t value = InLayout(colour, Layout());
+  for (int y = r.Top; y < r.Bottom; ++y) std::fill_n(At(r.Left, y), r.Width(), value);
 }
 
 void Bitmap::Draw(int left, int top, const Bitmap& source, const TRect& clip) {
   const TRect placed = Bounds(left, top, source.width_, source.height_);
-  const TRect r = Intersect(Intersect(placed, clip), {0, 0, width_, height_});
+  const TRect r = Intersect(Intersect(placed, clip), Drawable());
+  const PixelLayout layout = Layout();
   for (int y = r.Top; y < r.Bottom; ++y) {
-    const auto from = source.pixels_.begin() + std::ptrdiff_t(source.Index(r.Left - left, y - top));
-    std::copy_n(from, r.Width(), pixels_.begin() + std::ptrdiff_t(Index(r.Left, y)));
+    const TColor* from = source.pixels_.data() + source.Index(r.Left - left, y - top);
+    std::uint32_t* to = At(r.Left, y);
+    for (int x = 0; x < r.Width(); ++x) to[x] = InLayout(from[x], layout);
   }
 }
 
@@ -115,7 +168,7 @@ bool Bitmap::WritePngRows(std::FILE* file, std::span<const std::uint8_t> alpha) 
   png_write_info(png, info);
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
-      const TColor c = pixels_[Index(x, y)];
+      const TColor c = Pixel(x, y);
       png_byte* pixel = &row[std::size_t(x) * channels];
       pixel[0] = GetRValue(c);
       pixel[1] = GetGValue(c);

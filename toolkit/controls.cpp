@@ -58,8 +58,9 @@ void TControl::BringToFront() {
   const auto self =
       std::ranges::find_if(siblings, [this](const auto& c) { return c.get() == this; });
   std::rotate(self, self + 1, siblings.end());
-  // Forgetting where it showed makes the window repaint it, now on top, at the next frame.
-  shown_ = {};
+  // Forgetting where it was placed, though not where it showed, makes the window repaint both
+  // at the next frame: where it lay before, and where it lies now on top.
+  placed_ = {};
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -93,28 +94,48 @@ void TControl::Click(int x, int y) {
 bool TControl::HandleKey(const TKey&) { return false; }
 
 void TControl::TakeChanges(DirtyRegion& changes) {
+  showsLook_ = true;
   if (!LookChanged()) return;
-  if (face_.Width() != width_ || face_.Height() != height_) face_.Resize(width_, height_);
-  if (face_.IsEmpty()) return;
-  TCanvas canvas(&face_);
-  canvas.Font = Font;
-  Paint(canvas);
+  faceStale_ = true;
   changes.Add({0, 0, width_, height_});
 }
 
-const Bitmap* TControl::Appearance() const { return face_.IsEmpty() ? nullptr : &face_; }
+void TControl::PaintOn(const Frame& frame, TPoint corner, const TRect& clip) const {
+  const TRect ownClip =
+      Bounds(clip.Left - corner.X, clip.Top - corner.Y, clip.Width(), clip.Height());
+  Bitmap onFrame = Bitmap::OnFrame(frame, corner, width_, height_, ownClip);
+  TCanvas canvas(&onFrame);
+  canvas.Font = Font;
+  Paint(canvas);
+}
+
+const Bitmap* TControl::Appearance() const {
+  if (!showsLook_ || painted_.width <= 0 || painted_.height <= 0) return nullptr;
+  if (faceStale_) {
+    face_.Resize(painted_.width, painted_.height);
+    TCanvas canvas(&face_);
+    canvas.Font = Font;
+    Paint(canvas);
+    faceStale_ = false;
+  }
+  return &face_;
+}
 
 void TControl::ForgetPainting() {
   painted_ = {};
+  showsLook_ = false;
+  faceStale_ = true;
   face_.Resize(0, 0);
   placed_ = {};
   shown_ = {};
 }
 
 void TControl::DropLook() {
-  if (face_.IsEmpty() && painted_ == Look{}) return;
+  if (!showsLook_ && face_.IsEmpty() && painted_ == Look{}) return;
   face_ = Bitmap();
   painted_ = {};
+  showsLook_ = false;
+  faceStale_ = true;
 }
 
 bool TControl::LookChanged() {
@@ -216,18 +237,79 @@ int TRadioGroup::TitleHeight() const {
 }
 
 TImage::TImage(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
-  canvas_.OnChange = [this](const TRect& area) { drawn_.Add(area); };
+  canvas_.SetSurface(&picture_);
+  canvas_.OnChange = [this](const TRect& area) { PictureChanged(area); };
+}
+
+void TImage::PictureChanged(const TRect& area) {
+  drawn_.Add(area);
+  copyStale_ = true;
 }
 
 TCanvas& TImage::Canvas() {
-  if (picture_.IsEmpty()) RecreatePicture();
+  if (picture_.IsEmpty()) MakePicture();
   return canvas_;
 }
 
+const Bitmap& TImage::Picture() const {
+  if (!picture_.LiesOnFrame() && blank_.IsEmpty()) return picture_;
+  if (copyStale_) {
+    copy_ = blank_.IsEmpty() ? picture_.Copy() : Bitmap(blank_.Width(), blank_.Height(), clWhite);
+    copyStale_ = false;
+  }
+  return copy_;
+}
+
+TRect TImage::LookRect() const {
+  return blank_.IsEmpty() ? TRect{0, 0, picture_.Width(), picture_.Height()} : blank_;
+}
+
+// Until something draws on it, the new picture needs no pixels: other controls may still lie
+// over the image, which the frame will hold alone once they have gone.
 void TImage::RecreatePicture() {
-  picture_.Resize(Width(), Height(), clWhite);
-  canvas_.SetSurface(&picture_);
-  drawn_.Add({0, 0, picture_.Width(), picture_.Height()});
+  picture_ = Bitmap();
+  blank_ = {0, 0, Width(), Height()};
+  PictureChanged(blank_);
+  if (FrameToHold()) MakePicture();
+}
+
+void TImage::MakePicture() {
+  const TRect whole = blank_.IsEmpty() ? TRect{0, 0, Width(), Height()} : blank_;
+  blank_ = {};
+  if (const std::optional<Frame> frame = FrameToHold();
+      frame && whole == TRect{0, 0, Width(), Height()}) {
+    picture_ = Bitmap::OnFrame(*frame, {Left(), Top()}, whole.Width(), whole.Height(), whole);
+    picture_.FillRect(whole, clWhite);
+  } else {
+    picture_.Resize(whole.Width(), whole.Height(), clWhite);
+  }
+  PictureChanged(whole);
+}
+
+std::optional<Frame> TImage::FrameToHold() const {
+  const TForm* form = Form();
+  return form ? form->FrameToHold(*this) : std::nullopt;
+}
+
+std::optional<TPoint> TImage::HeldAt() const {
+  if (!picture_.LiesOnFrame()) return std::nullopt;
+  return picture_.CornerOnFrame();
+}
+
+// Only a picture of the control's size lies wholly where the control shows.
+void TImage::HoldIn(const Frame& frame) {
+  const TRect whole = LookRect();
+  if (whole.IsEmpty() || whole != TRect{0, 0, Width(), Height()}) return;
+  picture_ = Bitmap::OnFrame(frame, {Left(), Top()}, whole.Width(), whole.Height(), whole);
+  blank_ = {};
+  copyStale_ = true;
+}
+
+void TImage::TakeOutOfFrame() {
+  if (!picture_.LiesOnFrame()) return;
+  picture_ = picture_.Copy();
+  copy_ = Bitmap();
+  copyStale_ = true;
 }
 
 void TImage::TakeChanges(DirtyRegion& changes) {
@@ -238,14 +320,26 @@ void TImage::TakeChanges(DirtyRegion& changes) {
 void TImage::ForgetPainting() {
   TControl::ForgetPainting();
   picture_.Resize(0, 0);
+  blank_ = {};
+  copy_ = Bitmap();
+  copyStale_ = true;
   canvas_.Pen = {};
   canvas_.Brush = {};
   canvas_.Font = {};
   canvas_.MoveTo(0, 0);
-  canvas_.SetSurface(nullptr);
   drawn_.Clear();
 }
 
-const Bitmap* TImage::Appearance() const { return picture_.IsEmpty() ? nullptr : &picture_; }
+// Where the frame holds the picture, its pixels are already in place.
+void TImage::PaintOn(const Frame& frame, TPoint corner, const TRect& clip) const {
+  if (!blank_.IsEmpty()) {
+    FillFrame(frame, Intersect(clip, Bounds(corner.X, corner.Y, blank_.Width(), blank_.Height())),
+              clWhite);
+  } else if (!picture_.IsEmpty() && !picture_.LiesOnFrame()) {
+    DrawOnFrame(frame, corner.X, corner.Y, picture_, clip);
+  }
+}
+
+const Bitmap* TImage::Appearance() const { return LookRect().IsEmpty() ? nullptr : &Picture(); }
 
 }  // namespace toolkit

@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "toolkit/colour.h"
 #include "toolkit/dirty_region.h"
 #include "toolkit/font.h"
+#include "toolkit/frame.h"
 #include "toolkit/geometry.h"
 #include "toolkit/keys.h"
 
@@ -102,12 +104,18 @@ class TControl {
   virtual void Click(int x, int y);
   // A key pressed while the control has the focus; true when the control has used it.
   virtual bool HandleKey(const TKey& key);
-  // Brings what the control shows up to date and adds to changes the parts of it, in its own
-  // coordinates, that look different since the last call. The window calls it before it
-  // composes a frame.
+  // Adds to changes the parts of the control, in its own coordinates, that look different since
+  // the last call. The window calls it before it composes a frame.
   virtual void TakeChanges(DirtyRegion& changes);
-  // What the window shows of this control (without its children) as of the last TakeChanges,
-  // or nullptr when it shows nothing and its parent shows through.
+  // The part of the control its look covers, in its own coordinates: where its parent does not
+  // show through.
+  virtual TRect LookRect() const { return {0, 0, width_, height_}; }
+  // Paints the control's look (without its children) straight into frame, with its top-left
+  // corner at corner, touching only the pixels within clip (in frame coordinates).
+  virtual void PaintOn(const Frame& frame, TPoint corner, const TRect& clip) const;
+  // A picture of what the window shows of this control (without its children) as of the last
+  // TakeChanges, painted when first asked for; nullptr when it shows nothing and its parent
+  // shows through. The window itself never needs it.
   virtual const Bitmap* Appearance() const;
   // Forgets what the control painted and where the window showed it, as a control just made
   // that has painted nothing; its bitmaps keep their memory for the next painting.
@@ -154,7 +162,10 @@ class TControl {
   std::string caption_;
   TColor colour_ = clBtnFace;
   Look painted_;
-  Bitmap face_;
+  bool showsLook_ = false;  // whether its look was brought up to date for the last frame
+  // The picture Appearance hands out, and whether the look changed since it was painted.
+  mutable Bitmap face_;
+  mutable bool faceStale_ = true;
   // Where the window showed the control at its last frame, in window coordinates: the whole
   // rectangle, and the part of it that showed (empty while hidden). Kept by the window.
   TRect placed_;
@@ -232,23 +243,48 @@ class TRadioGroup : public TControl {
 };
 
 // Shows a bitmap that is made at the control's size when its canvas is first used; until
-// then it shows nothing. What its canvas draws shows at the window's next frame.
+// then it shows nothing. What its canvas draws shows at the window's next frame. While the image
+// lies alone on the window (see TForm::CanHoldAlone), its pixels are the window frame's own and
+// the canvas draws straight into them; otherwise the image holds them itself.
 class TImage : public TControl {
  public:
   TImage(TControl* parent, std::string name);
   TCanvas& Canvas();
-  const Bitmap& Picture() const { return picture_; }
+  // The picture as drawn so far. Where the frame holds it, a copy made when asked for, which
+  // lasts until the canvas draws again.
+  const Bitmap& Picture() const;
   // Gives the picture a new, blank surface of the control's current size.
   void RecreatePicture();
   void TakeChanges(DirtyRegion& changes) override;
+  TRect LookRect() const override;
+  void PaintOn(const Frame& frame, TPoint corner, const TRect& clip) const override;
   const Bitmap* Appearance() const override;
   // Also forgets the picture and what its canvas was set to, as before the canvas's first use.
   void ForgetPainting() override;
 
+  // Where on the window's frame the picture lies as the frame's own pixels, if it does.
+  std::optional<TPoint> HeldAt() const;
+  // The window's frame holds the picture as composed, at the image's place: from now on the
+  // picture is those pixels, and the image lets its own go.
+  void HoldIn(const Frame& frame);
+  // Takes the picture back out of the frame, before the frame goes or other controls cover it.
+  void TakeOutOfFrame();
+
  private:
+  void PictureChanged(const TRect& area);
+  // Makes the blank picture due, or one of the control's size: in the frame when it can hold it.
+  void MakePicture();
+  // The frame that can hold a picture of the control's size, if any.
+  std::optional<Frame> FrameToHold() const;
+
   Bitmap picture_;
+  // A blank picture of this size that is due, made only when something draws on it or the
+  // frame can hold it: until then the window shows it white.
+  TRect blank_;
   TCanvas canvas_;
   DirtyRegion drawn_;  // what the canvas changed since the last frame
+  mutable Bitmap copy_;
+  mutable bool copyStale_ = true;
 };
 
 }  // namespace toolkit

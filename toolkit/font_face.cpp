@@ -3,16 +3,18 @@
 
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_OUTLINE_H
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace toolkit {
 
 namespace {
 
 // Rendered glyphs are dropped all at once when they grow past this many bytes of coverage.
-constexpr std::size_t kMaxCachedBytes = std::size_t{32} << 20;
+constexpr std::size_t kMaxCachedBytes = std::size_t{4} << 20;
 constexpr int kFullCircle = 3600;  // tenths of a degree
 constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING;
 
@@ -95,16 +97,53 @@ const GlyphImage& FontFace::Render(unsigned glyph, int pixelSize, int escapement
   return images_.emplace(key, std::move(image)).first->second;
 }
 
-GlyphImage FontFace::RenderUncached(unsigned glyph, int pixelSize, int escapement) {
+bool FontFace::LoadGlyph(unsigned glyph, int pixelSize, int escapement) {
   if (pixelSize != currentPixelSize_) {
-    if (FT_Set_Pixel_Sizes(face_, 0, FT_UInt(pixelSize)) != 0) return {};
+    if (FT_Set_Pixel_Sizes(face_, 0, FT_UInt(pixelSize)) != 0) return false;
     currentPixelSize_ = pixelSize;
   }
-  FT_Matrix rotation = Rotation(escapement);
+  FT_Matrix rotation = Rotation(NormalisedEscapement(escapement));
   FT_Set_Transform(face_, &rotation, nullptr);
-  if (FT_Load_Glyph(face_, glyph, kLoadFlags) != 0) return {};
+  return FT_Load_Glyph(face_, glyph, kLoadFlags) == 0;
+}
+
+GlyphImage FontFace::RenderUncached(unsigned glyph, int pixelSize, int escapement) {
+  if (!LoadGlyph(glyph, pixelSize, escapement)) return {};
   if (FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
   return CopyCoverage(face_->glyph);
+}
+
+namespace {
+
+struct RunTarget {
+  FontFace::CoverageRun run;
+  void* context;
+};
+
+// FreeType's rows count upward from the base line: row y covers y … y + 1 above it, which is
+// the row y + 1 above the pen on screen.
+void PassSpans(int y, int count, const FT_Span* spans, void* user) {
+  const auto& target = *static_cast<const RunTarget*>(user);
+  for (const FT_Span& span : std::span(spans, std::size_t(count))) {
+    if (span.coverage != 0) target.run(target.context, span.x, -1 - y, span.len, span.coverage);
+  }
+}
+
+}  // namespace
+
+// The smooth rasteriser that renders a glyph's image hands its rows out as runs instead, at
+// the same pixels with the same coverage.
+bool FontFace::RenderRuns(unsigned glyph, int pixelSize, int escapement, CoverageRun run,
+                          void* context) {
+  if (!LoadGlyph(glyph, pixelSize, escapement) || face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+    return false;
+  RunTarget target{run, context};
+  FT_Raster_Params params{};
+  params.source = &face_->glyph->outline;
+  params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT;
+  params.gray_spans = &PassSpans;
+  params.user = &target;
+  return FT_Outline_Render(face_->glyph->library, &face_->glyph->outline, &params) == 0;
 }
 
 }  // namespace toolkit

@@ -42,10 +42,17 @@ class FontFace {
   // a degree counter-clockwise on screen. An empty image when the glyph cannot be rendered.
   // The reference holds until the next call.
   const GlyphImage& Render(unsigned glyph, int pixelSize, int escapement);
+  // The same glyph's coverage as runs of one value, row by row, without an image of the whole:
+  // run(x, y, length, coverage) for each run with any, x and y relative to the pen as in a
+  // GlyphImage. False when the glyph cannot be drawn.
+  using CoverageRun = void (*)(void* context, int x, int y, int length, std::uint8_t coverage);
+  bool RenderRuns(unsigned glyph, int pixelSize, int escapement, CoverageRun run, void* context);
 
  private:
   void ReadCellMetrics();
   GlyphImage RenderUncached(unsigned glyph, int pixelSize, int escapement);
+  // Loads the glyph at the size, turned, into the face's slot.
+  bool LoadGlyph(unsigned glyph, int pixelSize, int escapement);
 
   FT_Face face_;
   int unitsPerEm_ = 0;

@@ -44,8 +44,7 @@ void ComposeTree(const TControl& control, TPoint origin, const TRect& clip, cons
   const TRect rect = PlacedIn(control, origin);
   const TRect area = Intersect(rect, clip);
   if (area.IsEmpty()) return;
-  if (const Bitmap* look = control.Appearance())
-    DrawOnFrame(target, rect.Left, rect.Top, *look, area);
+  control.PaintOn(target, {rect.Left, rect.Top}, area);
   for (const auto& child : control.Children()) {
     ComposeTree(*child, {rect.Left, rect.Top}, area, target);
   }
@@ -79,11 +78,31 @@ void CutOutLooks(const TControl& control, TPoint origin, const TRect& clip,
   const TRect rect = PlacedIn(control, origin);
   const TRect area = Intersect(rect, clip);
   if (area.IsEmpty()) return;
-  if (const Bitmap* look = control.Appearance())
-    CutOut(bare, Intersect(Bounds(rect.Left, rect.Top, look->Width(), look->Height()), area));
+  CutOut(bare, Intersect(Moved(control.LookRect(), {rect.Left, rect.Top}), area));
   for (const auto& child : control.Children()) {
     CutOutLooks(*child, {rect.Left, rect.Top}, area, bare);
   }
+}
+
+// Whether a control other than skip and its own ancestors shows anywhere in rect.
+bool AnotherShowsIn(const TControl& control, TPoint origin, const TRect& clip, const TControl& skip,
+                    const TRect& rect) {
+  if (!control.Visible()) return false;
+  const TRect area = Intersect(PlacedIn(control, origin), clip);
+  if (area.IsEmpty()) return false;
+  if (&control != &skip && !Intersect(area, rect).IsEmpty()) return true;
+  const TPoint corner{origin.X + control.Left(), origin.Y + control.Top()};
+  for (const auto& child : control.Children()) {
+    if (AnotherShowsIn(*child, corner, area, skip, rect)) return true;
+  }
+  return false;
+}
+
+// Calls visit for every image of the subtree.
+template <class Visit>
+void ForEachImage(TControl& control, const Visit& visit) {
+  if (auto* image = dynamic_cast<TImage*>(&control)) visit(*image);
+  for (const auto& child : control.Children()) ForEachImage(*child, visit);
 }
 
 void ForgetPaintingOf(TControl& control) {
@@ -131,6 +150,7 @@ void TForm::ResetState() {
   damage_.Clear();
   looks_.Clear();
   framebuffer_.Resize(0, 0);
+  frame_ = {};
   ForgetPaintingOf(*this);
 }
 
@@ -211,17 +231,50 @@ void TForm::ReleaseGrab(int x, int y, bool click) {
   if (click && ControlAt(x, y) == target) target->Click(x - r.Left, y - r.Top);
 }
 
+// Images whose pixels the frame holds take them out before a frame of another size replaces it,
+// and before other controls are composed over them; the others come to the frame once composed.
 void TForm::Present() {
   if (!shown_ || closed_) return;
   if (OnSettled) OnSettled();
   const TRect whole{0, 0, Width(), Height()};
   damage_.Clear();
-  const Frame frame = FrameToComposeIn();
-  if (frame.fresh || background_ != Color()) damage_.Add(whole);
+  ImagesLeaveFrame(frame_.width != Width() || frame_.height != Height());
+  frame_ = FrameToComposeIn();
+  if (frame_.fresh || background_ != Color()) damage_.Add(whole);
   background_ = Color();
   for (const auto& child : Children()) CollectDamage(*child, {0, 0}, whole, true);
-  for (const TRect& area : damage_.Rects()) Compose(frame, area);
-  backend_.Present(frame, damage_.Rects());
+  ImagesLeaveFrame(false);
+  for (const TRect& area : damage_.Rects()) Compose(frame_, area);
+  ImagesEnterFrame();
+  backend_.Present(frame_, damage_.Rects());
+}
+
+void TForm::ImagesLeaveFrame(bool all) {
+  ForEachImage(*this, [this, all](TImage& image) {
+    const std::optional<TPoint> at = image.HeldAt();
+    if (at && (all || *at != TPoint{image.Left(), image.Top()} || !FrameToHold(image)))
+      image.TakeOutOfFrame();
+  });
+}
+
+void TForm::ImagesEnterFrame() {
+  ForEachImage(*this, [this](TImage& image) {
+    if (const std::optional<Frame> frame = FrameToHold(image)) image.HoldIn(*frame);
+  });
+}
+
+std::optional<Frame> TForm::FrameToHold(const TControl& control) const {
+  if (!frame_.pixels || !frame_.stable || frame_.width != Width() || frame_.height != Height())
+    return std::nullopt;
+  const TRect whole{0, 0, Width(), Height()};
+  const TRect rect = PlacedIn(control, {0, 0});
+  if (control.Parent() != this || !control.Visible() || rect.IsEmpty() ||
+      Intersect(rect, whole) != rect)
+    return std::nullopt;
+  for (const auto& child : Children()) {
+    if (AnotherShowsIn(*child, {0, 0}, whole, control, rect)) return std::nullopt;
+  }
+  return frame_;
 }
 
 // The backend's window pixels when it has them, else the form's own framebuffer, which exists

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,10 @@ class TForm : public TControl {
 
   // Repaints what changed into the window's frame and hands the changes to the backend.
   void Present();
+  // The frame last composed, when it can hold the pixels of this control alone: the frame keeps
+  // its pixels from one frame to the next, is still the window's size, and the control lies
+  // wholly on it, right on the window, with no other control on show over, under or in it.
+  std::optional<Frame> FrameToHold(const TControl& control) const;
   // The frame as last composed, when the backend keeps no window pixels of its own (headless).
   const Bitmap& Framebuffer() const { return framebuffer_; }
 
@@ -101,6 +106,9 @@ class TForm : public TControl {
   void PointerTo(int x, int y);
   void ReleaseGrab(int x, int y, bool click);
   Frame FrameToComposeIn();
+  // Lets the images whose pixels the frame holds keep them there, or take them out first.
+  void ImagesLeaveFrame(bool all);
+  void ImagesEnterFrame();
   void CollectDamage(TControl& control, TPoint origin, const TRect& clip, bool showing);
   void Compose(const Frame& frame, const TRect& area);
   bool WindowKey(const TKey& key);
@@ -115,6 +123,7 @@ class TForm : public TControl {
 
   Backend& backend_;
   Bitmap framebuffer_;  // the frame last handed to a backend without window pixels
+  Frame frame_;         // the frame last composed, without pixels before the first
   TColor background_ = 0;
   DirtyRegion damage_;  // the parts of the window repainted at a present
   DirtyRegion looks_;   // what of one control changed its look, in its coordinates

@@ -132,6 +132,40 @@ TRect BlendGlyph(Bitmap& target, int penX, int penY, const GlyphImage& image, TC
   return box;
 }
 
+// A glyph at a larger em than this is drawn run by run, straight from its outline, rather than
+// kept as a whole image: only small glyphs are worth keeping, and a large one's image would
+// hold as many bytes as it has pixels.
+constexpr int kLargestKeptEm = 256;
+
+// Blends the runs of a large glyph into the target as they come; keeps the part they covered.
+struct RunBlender {
+  Bitmap& target;
+  int penX;
+  int penY;
+  TColor colour;
+  TRect drawn;
+
+  static void Blend(void* context, int x, int y, int length, std::uint8_t coverage) {
+    auto& self = *static_cast<RunBlender*>(context);
+    const TRect run = Intersect(Bounds(self.penX + x, self.penY + y, length, 1),
+                                {0, 0, self.target.Width(), self.target.Height()});
+    if (run.IsEmpty()) return;
+    self.target.BlendRun(run.Left, run.Top, run.Width(), coverage, self.colour);
+    self.drawn = Union(self.drawn, run);
+  }
+};
+
+TRect DrawGlyph(Bitmap& target, FontFace& face, unsigned glyph, const ScaledFont& scaled, int penX,
+                int penY, TColor colour) {
+  if (scaled.pixelSize <= kLargestKeptEm) {
+    return BlendGlyph(target, penX, penY, face.Render(glyph, scaled.pixelSize, scaled.escapement),
+                      colour);
+  }
+  RunBlender blender{target, penX, penY, colour, {}};
+  face.RenderRuns(glyph, scaled.pixelSize, scaled.escapement, &RunBlender::Blend, &blender);
+  return blender.drawn;
+}
+
 // Whether a glyph drawn at pen might reach the bitmap: its ink lies within a few ems of pen.
 bool MayReach(const Bitmap& target, Vector pen, int pixelSize) {
   const double reach = 4.0 * pixelSize;
@@ -163,10 +197,8 @@ TRect DrawText(Bitmap& target, const TLogFont& font, int x, int y, std::string_v
   for (const PlacedGlyph& placed : layout.glyphs) {
     const Vector pen = origin + double(placed.offset) * axes.along;
     if (!MayReach(target, pen, scaled.pixelSize)) continue;
-    const GlyphImage& image =
-        scaled.face->Render(placed.glyph, scaled.pixelSize, scaled.escapement);
-    drawn = Union(
-        drawn, BlendGlyph(target, int(std::lround(pen.x)), int(std::lround(pen.y)), image, colour));
+    drawn = Union(drawn, DrawGlyph(target, *scaled.face, placed.glyph, scaled,
+                                   int(std::lround(pen.x)), int(std::lround(pen.y)), colour));
   }
   return drawn;
 }

@@ -51,7 +51,7 @@ void TForm1::Button2Click() {
   PlayCue("win1wave", SND_ASYNC);
   const int side = BoardSide(ClientWidth(), ClientHeight());
   Image1->SetBounds((ClientWidth() - side) / 2, 0, side, side);
-  if (Image1->Picture().Width() != side) Image1->RecreatePicture();
+  if (Image1->LookRect().Width() != side) Image1->RecreatePicture();
   cellSize_ = std::max(CellSizeFor(side), 1);
   Button3->SetWidth(cellSize_);
   Button3->SetHeight(cellSize_);

@@ -69,6 +69,10 @@ click() {
 # covers the whole work area, as on X11: the same places hold the same pixels.
 start_on_wayland SDL_VIDEODRIVER=wayland
 expect_pixel 100 40 f0f0f0 "the settings panel"
+# The window draws into shared memory: no EGL, GL, Mesa driver or LLVM is loaded for it.
+PROGRAM_PID=$(pgrep -P "$KANDRIX_PID")
+GL_LIBRARIES=$(grep -E 'lib(EGL|GL|GLX|GLES|LLVM|vulkan)[^/]*\.so|_dri\.so' "/proc/$PROGRAM_PID/maps")
+[ -z "$GL_LIBRARIES" ] || fail "a GL library is loaded: $(echo "$GL_LIBRARIES" | awk '{print $6}' | sort -u)"
 click 52 200
 expect_pixel 496 76 007700 "the empty board after Start"
 expect_pixel 100 40 008000 "the black count in place of the settings panel"

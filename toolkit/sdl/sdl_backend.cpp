@@ -232,7 +232,8 @@ class SdlBackend : public Backend {
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_RESTORED:
-        if (!window_->Reshow()) form.Present();
+        if (!window_->Reshow(workAreaWatch_ ? workAreaWatch_->LastExposure() : std::nullopt))
+          form.Present();
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         window_->SurfaceLost();

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/sdl/sdl_window.h"
 
+#include <SDL_vulkan.h>
+
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "toolkit/sdl/sdl_icon.h"
@@ -38,11 +43,29 @@ void Convert(const Frame& from, const TRect& part, SDL_Surface& surface) {
                     int(from.stride * 4), surface.format->format, to, surface.pitch);
 }
 
+// SDL's Wayland driver makes a window EGL's, with the GL stack behind it, unless it is made for
+// Vulkan: with the program's stand-in Vulkan loader (toolkit/sdl/surface_extensions_only.cpp)
+// it is made so and gets no GL at all. Whether the stand-in was found and taken by SDL, from the
+// program's folder or its private library folder.
+bool LoadVulkanStandIn() {
+  std::error_code unknown;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+  for (const std::filesystem::path& folder :
+       {program.parent_path(), std::filesystem::path(KANDRIX_PRIVATE_LIBDIR)}) {
+    const std::filesystem::path library = folder / KANDRIX_SURFACE_EXTENSIONS_ONLY;
+    if (!folder.empty() && std::filesystem::exists(library, unknown) &&
+        SDL_Vulkan_LoadLibrary(library.c_str()) == 0)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
   wayland_.reset();
   if (window_) SDL_DestroyWindow(window_);
+  if (vulkanStandIn_) SDL_Vulkan_UnloadLibrary();
 }
 
 void SdlWindow::Place(const TRect& bounds, const std::string& caption) {
@@ -58,10 +81,19 @@ void SdlWindow::Place(const TRect& bounds, const std::string& caption) {
 }
 
 void SdlWindow::Create(const TRect& bounds, const std::string& caption) {
+  Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "wayland") {
+    vulkanStandIn_ = LoadVulkanStandIn();
+    if (vulkanStandIn_) flags |= SDL_WINDOW_VULKAN;
+  }
   window_ = SDL_CreateWindow(caption.c_str(), bounds.Left, bounds.Top, bounds.Width(),
-                             bounds.Height(), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+                             bounds.Height(), flags);
   if (!window_)
     throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
+    x11Display_ = info.info.x11.display;
   SetSdlWindowIcon(window_, icon_);
   icon_ = Bitmap();
   wayland_ = WaylandBuffers::For(window_);
@@ -109,7 +141,7 @@ void SdlWindow::Present(const Frame& composed, std::span<const TRect> dirty) {
     SDL_ShowWindow(window_);
     shown_ = true;
     // Where showing the window replaced its surface (Wayland), the next frame is composed whole.
-    if (SDL_UpdateWindowSurface(window_) != 0) surfaceLost_ = true;
+    if (!HandOverWhole()) surfaceLost_ = true;
     return;
   }
   if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
@@ -125,12 +157,19 @@ void SdlWindow::PresentOnWayland(std::span<const TRect> dirty) {
   wayland_->Present(dirty);
 }
 
-// The compositor keeps the buffers attached on Wayland: nothing to hand over again.
-bool SdlWindow::Reshow() {
+// The compositor keeps the buffers attached on Wayland: nothing to hand over again. On X11 the
+// server sends an exposure when it maps the window, and the window is then handed over already.
+bool SdlWindow::Reshow(std::optional<unsigned long> exposedAt) {
   if (!shown_ || wayland_) return true;
-  if (!surfaceLost_ && SDL_UpdateWindowSurface(window_) == 0) return true;
+  const bool stale = x11Display_ && exposedAt && *exposedAt < handedOverWholeAt_;
+  if (!surfaceLost_ && (stale || HandOverWhole())) return true;
   surfaceLost_ = true;
   return false;
+}
+
+bool SdlWindow::HandOverWhole() {
+  if (x11Display_) handedOverWholeAt_ = XNextRequest(x11Display_);
+  return SDL_UpdateWindowSurface(window_) == 0;
 }
 
 }  // namespace toolkit

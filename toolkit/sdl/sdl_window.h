@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <memory>
 #include <optional>
@@ -34,21 +35,28 @@ class SdlWindow {
   Frame BeginFrame();
   // Hands the changed parts to the desktop; the first call also shows the window.
   void Present(const Frame& composed, std::span<const TRect> dirty);
-  // The desktop wants the window's pixels again. False when the surface no longer holds the
+  // The desktop may want the window's pixels again; exposedAt is the X server's serial at its
+  // latest exposure of the window, when known. Nothing is handed over when that exposure came
+  // before the whole window was last handed over. False when the surface no longer holds the
   // frame last presented (after a resize), so that a whole frame must be composed.
-  bool Reshow();
+  bool Reshow(std::optional<unsigned long> exposedAt);
   // The surface went with a change of the window's size.
   void SurfaceLost() { surfaceLost_ = true; }
 
  private:
   void Create(const TRect& bounds, const std::string& caption);
   void PresentOnWayland(std::span<const TRect> dirty);
+  // Hands the whole surface over; false when SDL could not.
+  bool HandOverWhole();
 
   Bitmap icon_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<WaylandBuffers> wayland_;
   SDL_Surface* locked_ = nullptr;
   bool shown_ = false;
+  bool vulkanStandIn_ = false;  // SDL holds the stand-in Vulkan loader for the window
+  Display* x11Display_ = nullptr;
+  unsigned long handedOverWholeAt_ = 0;  // the X request serial of the last whole hand-over
   bool surfaceLost_ = true;  // the surface, if any, does not hold the frame presented last
   std::vector<SDL_Rect> rects_;
 };

@@ -51,8 +51,9 @@ WorkAreaWatch::~WorkAreaWatch() {
 // Keeps the raw X events out of the queue; a change of the work area comes out as our event.
 int SDLCALL WorkAreaWatch::Filter(void* watch, SDL_Event* event) {
   if (event->type != SDL_SYSWMEVENT) return 1;
-  const auto& self = *static_cast<const WorkAreaWatch*>(watch);
+  auto& self = *static_cast<WorkAreaWatch*>(watch);
   const XEvent& raw = event->syswm.msg->msg.x11.event;
+  if (raw.type == Expose) self.lastExposure_ = raw.xexpose.serial;
   if (raw.type == PropertyNotify && raw.xproperty.window == self.root_ &&
       raw.xproperty.atom == self.workArea_) {
     SDL_Event changed{};

@@ -91,6 +91,7 @@ Frame WaylandBuffers::BeginFrame(int width, int height) {
   if (!composing_) return {};
   Frame frame = FrameOf(*composing_);
   frame.fresh = !shown_;
+  frame.stable = false;  // the next frame is the other buffer
   if (shown_ && composing_ != shown_)
     CopyAreas(FrameOf(*shown_), frame, composing_->behind.Rects());
   composing_->behind.Clear();
