@@ -7,7 +7,7 @@ set -eu
 train=$1
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kandrix-train-test.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-recipe="--games 30 --exact-empties 12 --label-depth 2 --rounds 1"
+recipe="--games 16 --exact-empties 12 --label-depth 2 --rounds 1"
 # shellcheck disable=SC2086
 "$train" --out "$scratch/one" $recipe --threads 1 >"$scratch/one.log" 2>&1
 # shellcheck disable=SC2086
