@@ -177,6 +177,7 @@ void GameAnalyst::Analyse(std::vector<PlayedTurn> turns, Found found, Finished f
   busy_ = true;
   const auto work = std::make_shared<Work>(std::move(turns), passes_, ++round_, std::move(found),
                                            std::move(finished), std::move(passDone), threadCount_);
+  progress_ = {.done = 0, .total = work->jobs.size()};
   for (int i = 0; i < threadCount_; ++i) {
     threads_.emplace_back([this, work] { Run(work); });
   }
@@ -210,15 +211,16 @@ void GameAnalyst::Run(const std::shared_ptr<Work>& shared) {
           PositionOf(turn.before.board, turn.before.side), EngineMove(turn.played),
           passes_[job->pass].limits, table, stop_);
       if (stop_) break;
-      if (const std::optional<MoveAnalysis> judged = JudgeMove(analysis, turn.played)) {
-        post_(
-            [current, shared, job = *job, judged = *judged] {
-              if (!current() || shared->handedPass[job.ply] > int(job.pass)) return;
-              shared->handedPass[job.ply] = int(job.pass);
-              shared->found(job.ply, judged);
-            },
-            ComputerPlayer::Clock::now());
-      }
+      post_(
+          [current, shared, job = *job, judged = JudgeMove(analysis, turn.played)] {
+            GameAnalyst* analyst = current();
+            if (!analyst) return;
+            ++analyst->progress_.done;
+            if (!judged || shared->handedPass[job.ply] > int(job.pass)) return;
+            shared->handedPass[job.ply] = int(job.pass);
+            shared->found(job.ply, *judged);
+          },
+          ComputerPlayer::Clock::now());
       // The pass's last job to end hands over its end, after every finding of the pass.
       if (work.unscored[job->pass].fetch_sub(1) == 1 && work.passDone) {
         post_(

@@ -420,7 +420,10 @@ nlohmann::json TeachingJson(const TForm1& form) {
   }
   nlohmann::json line = nlohmann::json::array();
   for (const PlayedMove& move : shown.advice.line) line.push_back(MoveName(move));
+  const game::Game& game = form.Session().Game();
+  const auto opening = game::OpeningAt(game, game.Reviewed().value_or(game.Moves().size()));
   return {{"reviewLine", shown.reviewLine ? nlohmann::json(*shown.reviewLine) : nlohmann::json()},
+          {"opening", opening ? nlohmann::json(*opening) : nlohmann::json()},
           {"curve", curve},
           {"help", shown.helpShown},
           {"graph", shown.graphShown},
