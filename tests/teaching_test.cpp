@@ -223,7 +223,8 @@ TEST_F(Teaching, ReviewWritesTheBestLineWithoutTheCoachsLabels) {
 }
 
 // After the game the line below the result says that the analysis is done and names the keys
-// that look at it; review takes its place, and leaving review brings it back.
+// that look at it; review takes its place and is said, leaving review brings the line back, and
+// the next game is announced.
 TEST_F(Teaching, TheResultNamesTheReviewKeysOnceAnalysed) {
   Run("click Button2\nspeech on\n");
   PlayToTheEnd();
@@ -244,7 +245,11 @@ TEST_F(Teaching, TheResultNamesTheReviewKeysOnceAnalysed) {
   EXPECT_TRUE(said[0].starts_with("Move ")) << said[0];
   Run("key End\n");
   EXPECT_EQ(Form().MessageLine->Caption(), done);
+  Said();
   Run("key N\n");
   EXPECT_FALSE(Form().TeachingShown().resultLine);
   EXPECT_NE(Form().MessageLine->Caption(), done);
+  const std::vector<std::string> newGame = Said();
+  ASSERT_FALSE(newGame.empty());
+  EXPECT_EQ(newGame[0], "New game") << "the first game after a finished one starts silently";
 }
