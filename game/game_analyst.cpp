@@ -2,6 +2,7 @@
 #include "game/game_analyst.h"
 
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -112,7 +113,12 @@ std::vector<PlayedTurn> TurnsOf(const Game& game) {
   return turns;
 }
 
-int AnalysisThreads() { return int(std::max(std::thread::hardware_concurrency(), 1u)); }
+// The cores the program may run on: fewer than the machine's where it is held to some.
+int AnalysisThreads() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(CPU_COUNT(&allowed), 1);
+  return int(std::max(std::thread::hardware_concurrency(), 1u));
+}
 
 const std::vector<AnalysisPass>& GameAnalyst::StandardPasses() {
   static const std::vector<AnalysisPass> passes{

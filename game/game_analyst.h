@@ -45,7 +45,7 @@ struct AnalysisProgress {
   std::size_t total = 0;
 };
 
-// The threads an analysis runs on: every core.
+// The threads an analysis runs on: every core the program may run on.
 int AnalysisThreads();
 
 // Scores every move of a game on threads of its own and hands each finding to the window's
