@@ -230,6 +230,7 @@ TEST_F(Teaching, TheResultNamesTheReviewKeysOnceAnalysed) {
   PlayToTheEnd();
   const std::string done = "Analysis done · M: costliest moves · PageUp: review";
   EXPECT_EQ(Form().TeachingShown().resultLine, done);
+  EXPECT_EQ(script::StateJson(Form(), runner_.Audio())["teaching"]["resultLine"], done);
   EXPECT_TRUE(Form().MessageLine->Visible());
   EXPECT_EQ(Form().MessageLine->Caption(), done);
   const int discsEnd =
