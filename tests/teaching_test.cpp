@@ -226,8 +226,10 @@ TEST_F(Teaching, ReviewWritesTheBestLineWithoutTheCoachsLabels) {
 // that look at it; review takes its place and is said, leaving review brings the line back, and
 // the next game is announced.
 TEST_F(Teaching, TheResultNamesTheReviewKeysOnceAnalysed) {
-  Run("click Button2\nspeech on\n");
+  // Black plays e8 taking d8, White must pass, Black plays g8 taking f8: no white disc is left.
+  Run("click Button2\nspeech on\npaste " + std::string(56, 'X') + "XXXO-O-- X\n");
   PlayToTheEnd();
+  ASSERT_EQ(Form().Session().Game().Moves().size(), 3u);
   const std::string done = "Analysis done · M: costliest moves · PageUp: review";
   EXPECT_EQ(Form().TeachingShown().resultLine, done);
   EXPECT_EQ(script::StateJson(Form(), runner_.Audio())["teaching"]["resultLine"], done);
@@ -237,7 +239,7 @@ TEST_F(Teaching, TheResultNamesTheReviewKeysOnceAnalysed) {
       Form().Image1->Top() + BoardMargin + BoardSize * Form().CellSize() - Form().CellSize() / 10;
   EXPECT_GT(Form().MessageLine->Top(), discsEnd) << "the line covers the last row of discs";
   Said();
-  Run("key M\n");
+  Run("key PageUp\n");
   ASSERT_TRUE(Form().Session().Reviewing());
   EXPECT_FALSE(Form().TeachingShown().resultLine);
   EXPECT_EQ(Form().MessageLine->Caption(), *Form().TeachingShown().reviewLine);
