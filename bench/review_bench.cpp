@@ -2,7 +2,9 @@
 // Review and analysis: a step through a whole game on the board, and the analysis of every move.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -146,5 +148,32 @@ BENCHMARK(BM_AnalystWholeGame)
     ->ArgsProduct({{1, 2, 3}, {1, 2}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// The longest the window keeps the player waiting for a frame while it analyses the game just
+// finished on every core: each frame runs the findings handed over so far and answers the
+// pointer moving onto the next square; the analysis' threads count with it.
+void BM_FrameWhileAnalysing(benchmark::State& state) {
+  double longest = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    BenchGame game;
+    game.StartGame();
+    PlayFirstSquares(game);
+    state.ResumeTiming();
+    for (int square = 0; game.form.Session().Analysing(); ++square, ++frames) {
+      const auto start = std::chrono::steady_clock::now();
+      game.backend.RunPosted(game.form);
+      game.PointAt(square % BoardSize + 1, square / BoardSize % BoardSize + 1);
+      const std::chrono::duration<double, std::milli> frame =
+          std::chrono::steady_clock::now() - start;
+      longest = std::max(longest, frame.count());
+    }
+  }
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+  state.counters["threads"] = game::AnalysisThreads();
+}
+BENCHMARK(BM_FrameWhileAnalysing)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

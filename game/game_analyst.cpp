@@ -2,6 +2,7 @@
 #include "game/game_analyst.h"
 
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -124,7 +125,12 @@ std::vector<PlayedTurn> TurnsOf(const Game& game) {
   return turns;
 }
 
-int AnalysisThreads() { return int(std::max(std::thread::hardware_concurrency(), 1u)); }
+// The cores the program may run on: fewer than the machine's where it is held to some.
+int AnalysisThreads() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(CPU_COUNT(&allowed), 1);
+  return int(std::max(std::thread::hardware_concurrency(), 1u));
+}
 
 const std::vector<AnalysisPass>& GameAnalyst::StandardPasses() {
   static const std::vector<AnalysisPass> passes{
@@ -189,6 +195,7 @@ void GameAnalyst::Analyse(std::vector<PlayedTurn> turns, Found found, Finished f
   busy_ = true;
   const auto work = std::make_shared<Work>(std::move(turns), passes_, ++round_, std::move(found),
                                            std::move(finished), std::move(passDone), threadCount_);
+  progress_ = {.done = 0, .total = work->jobs.size()};
   for (int i = 0; i < threadCount_; ++i) {
     threads_.emplace_back([this, work] { Run(work); });
   }
@@ -222,15 +229,16 @@ void GameAnalyst::Run(const std::shared_ptr<Work>& shared) {
           PositionOf(turn.before.board, turn.before.side), EngineMove(turn.played),
           passes_[job->pass].limits, table, stop_);
       if (stop_) break;
-      if (const std::optional<MoveAnalysis> judged = JudgeMove(analysis, turn.played)) {
-        post_(
-            [current, shared, job = *job, judged = *judged] {
-              if (!current() || shared->handedPass[job.ply] > int(job.pass)) return;
-              shared->handedPass[job.ply] = int(job.pass);
-              shared->found(job.ply, judged);
-            },
-            ComputerPlayer::Clock::now());
-      }
+      post_(
+          [current, shared, job = *job, judged = JudgeMove(analysis, turn.played)] {
+            GameAnalyst* analyst = current();
+            if (!analyst) return;
+            ++analyst->progress_.done;
+            if (!judged || shared->handedPass[job.ply] > int(job.pass)) return;
+            shared->handedPass[job.ply] = int(job.pass);
+            shared->found(job.ply, *judged);
+          },
+          ComputerPlayer::Clock::now());
       // The pass's last job to end hands over its end, after every finding of the pass.
       if (work.unscored[job->pass].fetch_sub(1) == 1 && work.passDone) {
         post_(

@@ -43,7 +43,13 @@ struct AnalysisPass {
   bool lastFirst = true;  // the pass takes the game's last turn first, else its first
 };
 
-// The threads an analysis runs on: every core.
+// How far an analysis has got: the turns scored by all its passes so far, of all they score.
+struct AnalysisProgress {
+  std::size_t done = 0;
+  std::size_t total = 0;
+};
+
+// The threads an analysis runs on: every core the program may run on.
 int AnalysisThreads();
 
 // Scores every move of a game on threads of its own and hands each finding to the window's
@@ -83,6 +89,8 @@ class GameAnalyst {
   void Cancel();
   // From Analyse until finished has run or the analysis was cancelled.
   bool Busy() const { return busy_; }
+  // The analysis under way or last run, as far as its findings have reached the window's thread.
+  AnalysisProgress Progress() const { return progress_; }
 
  private:
   struct Work;
@@ -95,6 +103,7 @@ class GameAnalyst {
   std::vector<std::thread> threads_;
   std::uint64_t round_ = 0;  // counts analyses; findings of an earlier one arrive stale
   bool busy_ = false;
+  AnalysisProgress progress_;
   // Findings in the window's queue reach the analyst through this, or not at all once it is gone.
   std::shared_ptr<GameAnalyst*> self_;
 };

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/review_facts.h"
 
+#include <algorithm>
+
+#include "game/openings.h"
+
 namespace game {
 
 Disc MoverOf(const StartPosition& start, std::size_t ply) {
@@ -17,6 +21,13 @@ std::optional<ReviewedMove> ReviewedMoveAt(const Game& game, std::size_t ply) {
                       .side = MoverOf(game.Start(), index),
                       .played = moves[index],
                       .analysis = index < analysis.size() ? analysis[index] : std::nullopt};
+}
+
+std::optional<std::string_view> OpeningAt(const Game& game, std::size_t ply) {
+  const std::vector<PlayedMove>& moves = game.Moves();
+  const std::vector<PlayedMove> opening(
+      moves.begin(), moves.begin() + std::ptrdiff_t(std::min(ply, moves.size())));
+  return OpeningOf(game.Start(), opening);
 }
 
 std::vector<std::optional<CurvePoint>> ScoreCurve(const Game& game) {

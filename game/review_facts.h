@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "game/board.h"
@@ -25,6 +26,9 @@ struct ReviewedMove {
 
 // The move that leads to the position after the first ply moves; nothing at the start.
 std::optional<ReviewedMove> ReviewedMoveAt(const Game& game, std::size_t ply);
+
+// The name of the opening the game's first ply moves follow; nothing where they follow none.
+std::optional<std::string_view> OpeningAt(const Game& game, std::size_t ply);
 
 // One point of the score curve: the final disc margin the engine expects after a move, Black's
 // discs less White's, and whether that is exact.

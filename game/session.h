@@ -65,6 +65,7 @@ class Session {
   bool ComputerThinking() const { return computer_->Busy(); }
   bool Reviewing() const { return game_.Reviewed().has_value(); }
   bool Analysing() const { return analyst_->Busy(); }
+  AnalysisProgress AnalysisProgressMade() const { return analyst_->Progress(); }
   // The position on the board: the one looked at in review, or the game's own.
   GamePosition Shown() const;
   // The game as a record, with the computer named as the player it is; nothing before the

@@ -72,3 +72,25 @@ TEST_P(ReviewText, WritesAndSaysTheMove) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReviewText, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The best line is written to its fourth move, with a sign where it goes on, and the analysis
+// under way with its counts, both before the keys; the result screen's line names the keys
+// while the analysis runs and once it is done.
+TEST(ReviewTextExtras, WritesTheBestLineAndTheAnalysisUnderWay) {
+  const std::vector<PlayedMove> longLine{PlayedMove::At(8, 5), PlayedMove::At(7, 6),
+                                         PlayedMove::Pass(), PlayedMove::At(6, 7),
+                                         PlayedMove::At(5, 8)};
+  const std::vector<PlayedMove> shortLine{PlayedMove::At(8, 5)};
+  EXPECT_EQ(ReviewLineText(SpeechLanguage::English, Move23(kExactLoss), "",
+                           {.bestLine = longLine, .analysing = game::AnalysisProgress{23, 60}}),
+            "Move 23 of 62 · Black f2 · lost 18 (exact) · best h5 · best line: h5 g6 pass f7 … · "
+            "analysing 23/60 · PgUp/PgDn, End: back to the game");
+  EXPECT_EQ(ReviewLineText(SpeechLanguage::Japanese, std::nullopt, "", {.bestLine = shortLine}),
+            "対局の初め · 最善進行: h5 · PgUp/PgDn、End: 対局に戻る");
+  EXPECT_EQ(ResultLineText(SpeechLanguage::English, game::AnalysisProgress{3, 81}),
+            "Analysing 3/81 · M: costliest moves · PageUp: review");
+  EXPECT_EQ(ResultLineText(SpeechLanguage::English, std::nullopt),
+            "Analysis done · M: costliest moves · PageUp: review");
+  EXPECT_EQ(ResultLineText(SpeechLanguage::Japanese, std::nullopt),
+            "解析完了 · M: 損の大きい手 · PageUp: 振り返り");
+}

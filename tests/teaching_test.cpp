@@ -31,6 +31,16 @@ class Teaching : public testing::Test {
       Run("square " + std::to_string(move.x) + " " + std::to_string(move.y) + "\n");
     }
   }
+  // Plays the first legal square, or passes, until the game is over; its analysis is awaited.
+  void PlayToTheEnd() {
+    while (!Form().Session().Game().IsOver()) {
+      if (Form().Button3->Visible()) {
+        Run("click Button3\n");
+      } else {
+        PlayFirstMoves(1);
+      }
+    }
+  }
   std::vector<std::string> Said() {
     std::vector<std::string> texts;
     const auto spoken = runner_.Speech().Spoken();
@@ -165,4 +175,84 @@ TEST_F(Teaching, APastedRecordIsSummed) {
   Form().Present();
   EXPECT_EQ(Said(),
             (std::vector<std::string>{"Game opened: 5 moves, Black 6, White 3", "White to move"}));
+}
+
+// The opening the moves looked at follow is named in the review line, said with the move, and
+// given in the state; a move that leaves the opening's moves keeps its name.
+TEST_F(Teaching, ReviewNamesTheOpening) {
+  Run("click Button2\nspeech on\npaste f5d6c3d3c4\n");
+  PlayFirstMoves(1);
+  Said();
+  Run("key PageUp\n");
+  const auto& line = Form().TeachingShown().reviewLine;
+  ASSERT_TRUE(line);
+  EXPECT_NE(line->find(" · opening: Tiger"), std::string::npos) << *line;
+  const std::vector<std::string> said = Said();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_TRUE(said[0].ends_with(". Opening Tiger")) << said[0];
+  EXPECT_EQ(script::StateJson(Form(), runner_.Audio())["teaching"]["opening"], "Tiger");
+  Run("key Home\n");
+  EXPECT_EQ(script::StateJson(Form(), runner_.Audio())["teaching"]["opening"], nullptr);
+  EXPECT_EQ(Form().TeachingShown().reviewLine->find("opening"), std::string::npos);
+}
+
+// In review the engine's best line from the position shown follows in the review line and the
+// state, while the coach's labels stay off the board; a new position drops the old line.
+TEST_F(Teaching, ReviewWritesTheBestLineWithoutTheCoachsLabels) {
+  Run("click Button2\n");
+  PlayFirstMoves(4);
+  Run("key PageUp\n");
+  const TForm1::Teaching& shown = Form().TeachingShown();
+  ASSERT_GE(shown.advice.line.size(), 4u);
+  ASSERT_TRUE(shown.reviewLine);
+  const Square first = *shown.advice.line[0].square;
+  const std::string firstName{char('a' + first.x - 1), char('0' + first.y)};
+  EXPECT_NE(shown.reviewLine->find(" · best line: " + firstName + " "), std::string::npos)
+      << *shown.reviewLine;
+  EXPECT_EQ(Form().MessageLine->Caption(), *shown.reviewLine);
+  const nlohmann::json state = script::StateJson(Form(), runner_.Audio());
+  EXPECT_EQ(state["teaching"]["coach"]["bestLine"][0], firstName);
+  const game::GamePosition position = Form().Session().Shown();
+  for (const Square& square : fuzz::Moves(position.board, position.side)) {
+    EXPECT_EQ(CentreOf(square), clBoardGreen) << "a coach's label without K";
+  }
+  const std::vector<PlayedMove> before = shown.advice.line;
+  Run("key Home\n");
+  EXPECT_NE(shown.advice.line, before) << "the line of the position left behind";
+  EXPECT_NE(shown.reviewLine->find(" · best line: "), std::string::npos) << *shown.reviewLine;
+}
+
+// After the game the line below the result says that the analysis is done and names the keys
+// that look at it; review takes its place and is said, leaving review brings the line back, and
+// the next game is announced.
+TEST_F(Teaching, TheResultNamesTheReviewKeysOnceAnalysed) {
+  // Black plays e8 taking d8, White must pass, Black plays g8 taking f8: no white disc is left.
+  Run("click Button2\nspeech on\npaste " + std::string(56, 'X') + "XXXO-O-- X\n");
+  PlayToTheEnd();
+  ASSERT_EQ(Form().Session().Game().Moves().size(), 3u);
+  const std::string done = "Analysis done · M: costliest moves · PageUp: review";
+  EXPECT_EQ(Form().TeachingShown().resultLine, done);
+  EXPECT_EQ(script::StateJson(Form(), runner_.Audio())["teaching"]["resultLine"], done);
+  EXPECT_TRUE(Form().MessageLine->Visible());
+  EXPECT_EQ(Form().MessageLine->Caption(), done);
+  const int discsEnd =
+      Form().Image1->Top() + BoardMargin + BoardSize * Form().CellSize() - Form().CellSize() / 10;
+  EXPECT_GT(Form().MessageLine->Top(), discsEnd) << "the line covers the last row of discs";
+  Said();
+  Run("key PageUp\n");
+  ASSERT_TRUE(Form().Session().Reviewing());
+  EXPECT_FALSE(Form().TeachingShown().resultLine);
+  EXPECT_EQ(Form().MessageLine->Caption(), *Form().TeachingShown().reviewLine);
+  const std::vector<std::string> said = Said();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_TRUE(said[0].starts_with("Move ")) << said[0];
+  Run("key End\n");
+  EXPECT_EQ(Form().MessageLine->Caption(), done);
+  Said();
+  Run("key N\n");
+  EXPECT_FALSE(Form().TeachingShown().resultLine);
+  EXPECT_NE(Form().MessageLine->Caption(), done);
+  const std::vector<std::string> newGame = Said();
+  ASSERT_FALSE(newGame.empty());
+  EXPECT_EQ(newGame[0], "New game") << "the first game after a finished one starts silently";
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,27 @@ TEST(ToolkitHitTest, TopmostShowingEnabledControlTakesThePointer) {
   panel->SetEnabled(true);
   panel->Hide();
   EXPECT_EQ(w.form.ControlAt(260, 160), nullptr);
+}
+
+// A band the pointer passes through, enabled so that its caption is not greyed, hands a click
+// to the button beneath, and paints its caption in its font's colour.
+TEST(ToolkitHitTest, APanelThePointerPassesThroughGivesTheClickToWhatLiesBeneath) {
+  ToolkitWindow w;
+  auto* button = w.Add<TButton>(w.form, "A", {10, 10, 110, 60});
+  auto* band = w.Add<TPanel>(w.form, "Band", {0, 30, 200, 60});
+  band->SetPointerPassesThrough(true);
+  band->SetColor(clBlack);
+  band->Font.SetColor(clWhite);
+  band->SetCaption("MMMM");
+  w.Listen(button);
+  w.Show();
+  EXPECT_EQ(w.form.ControlAt(60, 35), button);
+  w.user.Click(*button);  // at its centre, under the band
+  EXPECT_NE(std::ranges::find(w.log, "A click"), w.log.end());
+  w.form.Present();
+  bool white = false;
+  for (int x = 0; x < 200; ++x) white = white || w.form.Framebuffer().Pixel(x, 45) == clWhite;
+  EXPECT_TRUE(white) << "the caption is greyed";
 }
 
 TEST(ToolkitPointer, DisabledAndHiddenControlsHearNothing) {

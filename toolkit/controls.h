@@ -78,6 +78,10 @@ class TControl {
   void Hide() { SetVisible(false); }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
+  // A control the pointer passes through to what lies beneath, as if it were not there, while
+  // it paints as it would.
+  bool PointerPassesThrough() const { return pointerPassesThrough_; }
+  void SetPointerPassesThrough(bool passes) { pointerPassesThrough_ = passes; }
   // Whether the user can reach the control: it and every control it lies on are shown and
   // enabled.
   bool TakesInput() const;
@@ -159,6 +163,7 @@ class TControl {
   TAlign align_ = alNone;
   bool visible_ = true;
   bool enabled_ = true;
+  bool pointerPassesThrough_ = false;
   std::string caption_;
   TColor colour_ = clBtnFace;
   Look painted_;

@@ -16,9 +16,10 @@ TRect PlacedIn(const TControl& control, TPoint origin) {
 TControl* TopmostAt(const TControl& parent, TPoint origin, const TRect& clip, int x, int y);
 
 // The control of this subtree that takes the pointer at (x, y). A child shows only inside its
-// parent, and a hidden or disabled control passes the pointer on with all its children.
+// parent, and a hidden or disabled control, or one the pointer passes through, passes the
+// pointer on with all its children.
 TControl* HitTest(TControl& control, TPoint origin, const TRect& clip, int x, int y) {
-  if (!control.Visible() || !control.Enabled()) return nullptr;
+  if (!control.Visible() || !control.Enabled() || control.PointerPassesThrough()) return nullptr;
   const TRect rect = PlacedIn(control, origin);
   const TRect area = Intersect(rect, clip);
   if (!area.Contains(x, y)) return nullptr;

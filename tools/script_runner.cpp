@@ -404,9 +404,10 @@ nlohmann::json ReviewJson(const TForm1& form) {
           {"moves", moves}};
 }
 
-// The review line, the score curve (Black's expected margin after each move), the help, the
-// graph and the coach as the window shows them: the coach's scores of the legal moves, best
-// first, and its line of best play.
+// The review line, the line below the result, the opening the moves shown follow, the score
+// curve (Black's expected margin after each move), the help, the graph and the coach as the
+// window shows them: the coach's scores of the legal moves, best first, and its line of best
+// play.
 nlohmann::json TeachingJson(const TForm1& form) {
   const TForm1::Teaching& shown = form.TeachingShown();
   nlohmann::json curve = nlohmann::json::array();
@@ -420,7 +421,11 @@ nlohmann::json TeachingJson(const TForm1& form) {
   }
   nlohmann::json line = nlohmann::json::array();
   for (const PlayedMove& move : shown.advice.line) line.push_back(MoveName(move));
+  const game::Game& game = form.Session().Game();
+  const auto opening = game::OpeningAt(game, game.Reviewed().value_or(game.Moves().size()));
   return {{"reviewLine", shown.reviewLine ? nlohmann::json(*shown.reviewLine) : nlohmann::json()},
+          {"resultLine", shown.resultLine ? nlohmann::json(*shown.resultLine) : nlohmann::json()},
+          {"opening", opening ? nlohmann::json(*opening) : nlohmann::json()},
           {"curve", curve},
           {"help", shown.helpShown},
           {"graph", shown.graphShown},

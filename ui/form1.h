@@ -240,6 +240,7 @@ class TForm1 : public toolkit::TForm {
     game::Advice advice;
     std::optional<std::size_t> spokenPly;   // the reviewed ply last said
     std::optional<std::string> reviewLine;  // on show at the foot of the window
+    std::optional<std::string> resultLine;  // on show below the result after the game
   };
 
   const Teaching& TeachingShown() const { return teaching_; }
@@ -284,8 +285,12 @@ class TForm1 : public toolkit::TForm {
   toolkit::TRect GraphArea() const;
   void FollowReviewLine();
   void FollowCoach();
+  void FollowResultLine();
+  void FollowAnalysisLines();
+  std::optional<game::AnalysisProgress> AnalysisShown() const;
   enum class FootLine { Message, BelowDiscs };
   void ShowFootLine(const std::string& text, FootLine line);
+  void FitAcross(toolkit::TFont& font, const std::string& text);
 
   game::Session session_;
   std::int32_t mouseX_ = 0;  // the last pointer position over the board image

@@ -34,13 +34,17 @@ void TForm1::DescribeMessageLine() {
   MessageLine->SetCaption("");
   MessageShown.reset();
   MessageLine->SetEnabled(false);
+  MessageLine->SetPointerPassesThrough(true);
   MessageLine->Hide();
   MessageLine->SetBounds(0, 0, 0, 0);
 }
 
 // The band across the foot of the window, on top of everything, with the text; as high as a
-// message's band, or lower where that keeps it off the board's last row of discs.
+// message's band, or lower where that keeps it off the board's last row of discs. Below the
+// discs it is enabled, so its text is drawn in full white rather than greyed; the pointer
+// passes through it either way.
 void TForm1::ShowFootLine(const std::string& text, FootLine line) {
+  MessageLine->SetEnabled(line == FootLine::BelowDiscs);
   int height = BandHeight(ClientHeight());
   if (line == FootLine::BelowDiscs) {
     const int discsEnd = Image1->Top() + BoardMargin + BoardSize * cellSize_ - cellSize_ / 10 + 1;
@@ -48,20 +52,36 @@ void TForm1::ShowFootLine(const std::string& text, FootLine line) {
   }
   MessageLine->SetBounds(0, ClientHeight() - height, ClientWidth(), height);
   MessageLine->Font.SetHeight(height * 2 / 3);
-  MessageLine->SetCaption(toolkit::OneLineMessage(text));
+  const std::string shown = line == FootLine::Message ? toolkit::OneLineMessage(text) : text;
+  if (line == FootLine::BelowDiscs) FitAcross(MessageLine->Font, shown);
+  MessageLine->SetCaption(shown);
   MessageLine->BringToFront();
   MessageLine->Show();
 }
 
+// A smaller font where the text would run off the window's sides, leaving a margin.
+void TForm1::FitAcross(toolkit::TFont& font, const std::string& text) {
+  toolkit::TCanvas& canvas = Image1->Canvas();
+  const toolkit::TFont kept = canvas.Font;
+  canvas.Font = font;
+  const int width = canvas.TextWidth(text);
+  canvas.Font = kept;
+  const int room = ClientWidth() - 2 * std::max(ClientWidth() / 100, 2);
+  if (width > room) font.SetHeight(std::max(font.Height() * room / width, kLowestBand / 2));
+}
+
 // The text, on one line and cut to the messages' limit, replaces any message on show, and goes
-// after a few seconds unless a newer one has come meanwhile.
+// after a few seconds unless a newer one has come meanwhile, giving the line back to review or the
+// result where they had it.
 void TForm1::ShowMessage(const std::string& text) {
   ShowFootLine(text, FootLine::Message);
   MessageShown = toolkit::OneLineMessage(text);
   const unsigned shown = ++MessageCount;
   GetBackend().Post(
       [this, shown] {
-        if (shown == MessageCount) HideMessage();
+        if (shown != MessageCount) return;
+        HideMessage();
+        FollowAnalysisLines();
       },
       toolkit::TaskClock::now() + kMessageTime);
 }

@@ -62,15 +62,17 @@ void TForm1::PlayInReview(Square square) {
 }
 
 // Scores the moves not yet scored, in the background; each finding shows at once on the move
-// looked at, and the game is kept with what is found at the end of each pass.
+// looked at, and the game is kept with what is found at the end of each pass. The lines at the
+// foot of the window follow how far it has got.
 void TForm1::AnalyseGame() {
   session_.Analyse(
       [this](std::size_t ply) {
+        FollowAnalysisLines();
         if (session_.Game().Reviewed() != ply + 1) return;
         PaintWholeBoard();
         ShowStatus(session_.Shown());
       },
-      {}, [this](std::size_t) { KeepGame(); });
+      [this] { FollowAnalysisLines(); }, [this](std::size_t) { KeepGame(); });
 }
 
 // After the game, each press looks at the next of the moves that gave discs away: black's

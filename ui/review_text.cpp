@@ -97,15 +97,48 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
   return text;
 }
 
+// The first moves of the best line, and a sign where it goes on.
+std::string BestLine(SpeechLanguage language, std::span<const PlayedMove> line) {
+  constexpr std::size_t kMovesWritten = 4;
+  if (line.empty()) return {};
+  std::string text = InEnglish(language) ? "best line:" : "最善進行:";
+  for (std::size_t i = 0; i < line.size() && i < kMovesWritten; ++i) {
+    text += " " + (line[i].square ? SquareName(*line[i].square)
+                                  : std::string(InEnglish(language) ? "pass" : "パス"));
+  }
+  return line.size() > kMovesWritten ? text + " …" : text;
+}
+
+// "23/60": the turns scored so far of all the analysis scores.
+std::string Counts(const game::AnalysisProgress& progress) {
+  return std::to_string(progress.done) + "/" + std::to_string(progress.total);
+}
+
+std::string Analysing(SpeechLanguage language, const game::AnalysisProgress& progress) {
+  return (InEnglish(language) ? "analysing " : "解析中 ") + Counts(progress);
+}
+
 }  // namespace
 
 std::string ReviewLineText(SpeechLanguage language, const std::optional<game::ReviewedMove>& move,
-                           std::string_view opening) {
+                           std::string_view opening, const ReviewLineExtras& extras) {
   const Phrases phrases = PhrasesOf(language, move, opening, false);
   const std::string keys =
       InEnglish(language) ? "PgUp/PgDn, End: back to the game" : "PgUp/PgDn、End: 対局に戻る";
-  return Joined({phrases.head, phrases.played, phrases.loss, phrases.best, phrases.opening, keys},
+  const std::string analysing = extras.analysing ? Analysing(language, *extras.analysing) : "";
+  return Joined({phrases.head, phrases.played, phrases.loss, phrases.best, phrases.opening,
+                 BestLine(language, extras.bestLine), analysing, keys},
                 " · ");
+}
+
+std::string ResultLineText(SpeechLanguage language,
+                           const std::optional<game::AnalysisProgress>& analysing) {
+  if (InEnglish(language)) {
+    const std::string state = analysing ? "Analysing " + Counts(*analysing) : "Analysis done";
+    return state + " · M: costliest moves · PageUp: review";
+  }
+  const std::string state = analysing ? Analysing(language, *analysing) : "解析完了";
+  return state + " · M: 損の大きい手 · PageUp: 振り返り";
 }
 
 std::string ReviewSpeechText(SpeechLanguage language, const std::optional<game::ReviewedMove>& move,

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/coach.h"
+#include "game/game_analyst.h"
 #include "game/review_facts.h"
 #include "ui/speech_text.h"
 
@@ -15,8 +16,20 @@
 
 // The review line at the foot of the window: "Move 23 of 62 · Black f2 · lost 18 (exact) · best
 // h5 · PgUp/PgDn, End: back to the game"; the start of the game when there is no move.
+// What the window adds to the review line as it comes: the engine's best line from the position
+// shown, "best line: h5 g6 f7 e8 …", and how far the game's analysis has got while it runs,
+// "analysing 23/60".
+struct ReviewLineExtras {
+  std::span<const PlayedMove> bestLine = {};
+  std::optional<game::AnalysisProgress> analysing = {};
+};
 std::string ReviewLineText(SpeechLanguage language, const std::optional<game::ReviewedMove>& move,
-                           std::string_view opening);
+                           std::string_view opening, const ReviewLineExtras& extras = {});
+
+// The line at the foot of the result screen: "Analysing 23/60 · M: costliest moves · PageUp:
+// review" while the analysis runs, "Analysis done · …" once it has ended.
+std::string ResultLineText(SpeechLanguage language,
+                           const std::optional<game::AnalysisProgress>& analysing);
 
 // The same, spoken: "Move 23 of 62. Black f2, lost 18; best h5".
 std::string ReviewSpeechText(SpeechLanguage language, const std::optional<game::ReviewedMove>& move,

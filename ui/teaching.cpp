@@ -2,6 +2,8 @@
 // Teaching: the help over the board, the score graph, the coach's scores of the legal moves and
 // the review line. Each is off until asked for, so the game looks and sounds as it always does;
 // once on, each follows the position shown after every event.
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -139,8 +141,32 @@ bool TForm1::TeachingTakesClick(int x, int y) {
 }
 
 void TForm1::FollowForTeaching() {
-  FollowReviewLine();
+  FollowAnalysisLines();
   FollowCoach();
+}
+
+void TForm1::FollowAnalysisLines() {
+  FollowReviewLine();
+  FollowResultLine();
+}
+
+// After the game, while its result is on show, the foot of the window says how far the analysis
+// has got and which keys look at it.
+void TForm1::FollowResultLine() {
+  const bool wanted = session_.Game().IsOver() && !session_.Reviewing() && !MessageShown;
+  if (!wanted) {
+    if (teaching_.resultLine && !MessageShown && !teaching_.reviewLine) HideMessage();
+    teaching_.resultLine.reset();
+    return;
+  }
+  teaching_.resultLine = ResultLineText(SpokenLanguage(), AnalysisShown());
+  ShowFootLine(*teaching_.resultLine, FootLine::BelowDiscs);
+}
+
+// How far the game's analysis has got, while it runs.
+std::optional<game::AnalysisProgress> TForm1::AnalysisShown() const {
+  if (!session_.Analysing()) return std::nullopt;
+  return session_.AnalysisProgressMade();
 }
 
 // While a position is reviewed its line stands at the foot of the window, and each new position
@@ -154,28 +180,34 @@ void TForm1::FollowReviewLine() {
     return;
   }
   const std::optional<game::ReviewedMove> move = game::ReviewedMoveAt(session_.Game(), *ply);
+  const std::string_view opening = game::OpeningAt(session_.Game(), *ply).value_or("");
   teaching_.reviewLine.reset();
   if (!MessageShown) {
-    teaching_.reviewLine = ReviewLineText(SpokenLanguage(), move, "");
+    const bool advised = teaching_.coached == session_.Shown();
+    const ReviewLineExtras extras{
+        .bestLine = advised ? std::span(teaching_.advice.line) : std::span<const PlayedMove>{},
+        .analysing = AnalysisShown()};
+    teaching_.reviewLine = ReviewLineText(SpokenLanguage(), move, opening, extras);
     ShowFootLine(*teaching_.reviewLine, FootLine::BelowDiscs);
   }
   if (speechOn_ && teaching_.spokenPly != ply) {
-    Say(ReviewSpeechText(SpokenLanguage(), move, ""), true);
+    Say(ReviewSpeechText(SpokenLanguage(), move, opening), true);
   }
   teaching_.spokenPly = ply;
 }
 
-// The coach works on the position shown whenever it changes, but not on the computer's turn in
-// the game itself; its advice repaints the board as each pass arrives.
+// The coach works on the position shown whenever it changes while it is on, but not on the
+// computer's turn in the game itself, and on every position reviewed for the review line's best
+// line; its advice repaints the board as each pass arrives where its labels are on show.
 void TForm1::FollowCoach() {
-  if (!teaching_.coachOn) return;
   const game::GamePosition shown = session_.Shown();
   const bool computersTurn = !session_.Reviewing() && session_.ComputerPlays(shown.side);
-  const bool wanted = !computersTurn && HasMoves(shown);
+  const bool wanted =
+      ((teaching_.coachOn && !computersTurn) || session_.Reviewing()) && HasMoves(shown);
   if (wanted && teaching_.coached == shown) return;
   if (!wanted && !teaching_.coached) return;
   // The labels of the position left behind lie on squares a move need not repaint.
-  const bool labelsDrawn = !teaching_.advice.moves.empty();
+  const bool labelsDrawn = teaching_.coachOn && !teaching_.advice.moves.empty();
   coach_->Cancel();
   teaching_.coached.reset();
   teaching_.advice = {};
@@ -184,6 +216,8 @@ void TForm1::FollowCoach() {
   teaching_.coached = shown;
   coach_->Advise(PositionOf(shown.board, shown.side), [this](const game::Advice& advice) {
     teaching_.advice = advice;
-    if (teaching_.coached == session_.Shown()) PaintWholeBoard();
+    if (teaching_.coached != session_.Shown()) return;
+    if (teaching_.coachOn) PaintWholeBoard();
+    if (advice.final) FollowReviewLine();
   });
 }

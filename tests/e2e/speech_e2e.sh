@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program, played from the keyboard with --speech, speaks through a speech-dispatcher
 # daemon the test starts for itself (its dummy module speaks to nowhere): every text the player
-# should hear reaches the daemon. Then, with no speech service at all, the program says once on
-# its error output why speech is off and how to install the service, and plays on.
+# should hear reaches the daemon, review's steps too. Then, with no speech service at all, the
+# program says once on its error output why speech is off and how to install the service, and
+# plays on.
 #   speech_e2e.sh KANDRIX XWD_TOOL
 set -u
 KANDRIX=$1
@@ -61,6 +62,10 @@ expect_said "d3, empty, you can play here"
 expect_said "Black d3, turns 1"
 expect_said "White to move"
 expect_said "Black 4, White 1, White to move"
+# Review is said as it steps back: one step from the first move is the start.
+press Page_Up
+expect_said "Start of the game"
+press End
 press Escape
 wait_for_clean_exit "End"
 [ -s "$WORK/kandrix.err" ] && fail "the program wrote on its error output with speech working"

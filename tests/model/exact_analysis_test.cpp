@@ -242,3 +242,35 @@ TEST(ExactAnalysis, LaterPassesImproveWhatTheQuickOneFound) {
     EXPECT_GT(improved, 0);
   }
 }
+
+// How far the analysis has got counts each turn of each pass once, as its finding reaches the
+// window's thread: never back, never past the whole, and the whole at the end.
+TEST(ExactAnalysis, ProgressCountsEveryTurnOfEveryPass) {
+  game::Game game = PlayedGame(kGames[0]);
+  const std::vector<game::PlayedTurn> turns = game::TurnsOf(game);
+  const std::vector<game::AnalysisPass> passes{
+      {.limits = {.depth = 2, .exactEmpties = 0, .tableBytes = kTableBytes}},
+      {.limits = {.exactEmpties = 10, .tableBytes = kTableBytes}, .mostEmpties = 10}};
+  const auto solvable = std::ranges::count_if(turns, [](const game::PlayedTurn& turn) {
+    return engine::EmptyCount(PositionOf(turn.before.board, turn.before.side)) <= 10;
+  });
+  const std::size_t whole = turns.size() + std::size_t(solvable);
+  TaskQueue queue;
+  game::GameAnalyst analyst(queue.Poster(), passes, 2);
+  std::vector<std::size_t> seen;
+  bool finished = false;
+  analyst.Analyse(
+      turns, [&](std::size_t, const MoveAnalysis&) { seen.push_back(analyst.Progress().done); },
+      [&finished] { finished = true; },
+      [&](std::size_t pass) {
+        if (pass == 0) {
+          EXPECT_GE(analyst.Progress().done, turns.size());
+        }
+      });
+  EXPECT_EQ(analyst.Progress().total, whole);
+  ASSERT_TRUE(queue.RunUntil([&finished] { return finished; }));
+  EXPECT_TRUE(std::ranges::is_sorted(seen));
+  EXPECT_FALSE(seen.empty());
+  EXPECT_EQ(analyst.Progress().done, whole);
+  EXPECT_EQ(analyst.Progress().total, whole);
+}
