@@ -5,20 +5,26 @@
 
 #include "tests/fuzz/cue_checks.h"
 #include "tests/fuzz/frame_check.h"
+#include "tests/fuzz/plain_rules.h"
+#include "tests/fuzz/shown.h"
 #include "tests/fuzz/state_checks.h"
 
 namespace fuzz {
 
 Observation Observe(const TForm1& form, const toolkit::HeadlessAudio& audio) {
-  return {.board = form.Game.Board(),
-          .undoBoard = form.Game.Undoable().board,
-          .side = form.Game.SideToMove(),
-          .undoSide = form.Game.Undoable().side,
-          .cues = audio.Requests().size(),
-          .playing = form.CellSize > 0 && form.Image1->Enabled(),
-          .passOffered = form.Button3->Visible() && form.Button3->Enabled(),
-          .japaneseOffered = form.Button4->Visible() && form.Button4->Enabled(),
-          .undoOffered = form.Button6->Enabled()};
+  Observation seen{.board = form.Game.Board(),
+                   .undoBoard = form.Game.Undoable().board,
+                   .side = form.Game.SideToMove(),
+                   .undoSide = form.Game.Undoable().side,
+                   .shown = ShownPosition(form),
+                   .cues = audio.Requests().size(),
+                   .playing = form.CellSize > 0 && form.Image1->Enabled(),
+                   .over = IsFinished(form.Game.Board()),
+                   .grabbed = form.Grabbed() != nullptr,
+                   .passOffered = form.Button3->Visible() && form.Button3->Enabled(),
+                   .japaneseOffered = form.Button4->Visible() && form.Button4->Enabled(),
+                   .undoOffered = form.Button6->Enabled()};
+  return seen;
 }
 
 bool HintMarksShown(const Observation& before, const TForm1& form,
