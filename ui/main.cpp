@@ -31,12 +31,18 @@ void TakeUpAtStart(TForm1& form, const CommandLine& command,
   if (opened) form.PlayOnFrom(*opened);
 }
 
-// Speech through the desktop's speech service; without it, one line on stderr says why not.
-std::unique_ptr<toolkit::SpeechOut> OpenDesktopSpeech() {
+// Speech through the desktop's speech service; without it, or while it is held up, the
+// window's message line and one line on stderr say why.
+std::unique_ptr<toolkit::SpeechOut> OpenDesktopSpeech(TForm1& form) {
   toolkit::SpeechDispatcherOptions options;
   options.clientName = "kandrix";
-  options.reportOff = [](const std::string& why) {
+  options.reportOff = [&form](const std::string& why) {
     std::fprintf(stderr, "kandrix: speech is off: %s\n", why.c_str());
+    form.ShowMessageSoon("Speech is off: " + why);
+  };
+  options.reportHeldUp = [&form](const std::string& why) {
+    std::fprintf(stderr, "kandrix: speech is held up: %s\n", why.c_str());
+    form.ShowMessageSoon("Speech is held up: " + why);
   };
   return toolkit::OpenSpeechDispatcher(std::move(options));
 }
@@ -97,7 +103,7 @@ int main(int argc, char* argv[]) {
     form.KeepGamesIn(GamesFolder());
     // Once the window is on show and covers the work area.
     backend->Post([&] { TakeUpAtStart(form, command, opened); }, toolkit::TaskClock::now());
-    form.OpenSpeech = OpenDesktopSpeech;
+    form.OpenSpeech = [&form] { return OpenDesktopSpeech(form); };
     if (command.speech) form.SwitchSpeech(true);
     if (command.highContrast) form.SwitchHighContrast(true);
     std::thread desktop = FollowDesktopSettings(*backend, form);

@@ -36,7 +36,7 @@ void TForm1::DescribeMessageLine() {
 }
 
 // The text replaces any message on show, and goes after a few seconds unless a newer one has
-// come meanwhile.
+// come meanwhile; speech says it after what it is saying.
 void TForm1::ShowMessage(const std::string& text) {
   const int height = BandHeight(ClientHeight());
   MessageLine->SetBounds(0, ClientHeight() - height, ClientWidth(), height);
@@ -44,12 +44,17 @@ void TForm1::ShowMessage(const std::string& text) {
   MessageLine->SetCaption(text);
   MessageLine->BringToFront();
   MessageLine->Show();
+  Say(text, false);
   const unsigned shown = ++MessageCount;
   GetBackend().Post(
       [this, shown] {
         if (shown == MessageCount) HideMessage();
       },
       toolkit::TaskClock::now() + kMessageTime);
+}
+
+void TForm1::ShowMessageSoon(const std::string& text) {
+  GetBackend().Post([this, text] { ShowMessage(text); }, toolkit::TaskClock::now());
 }
 
 void TForm1::HideMessage() {
