@@ -10,7 +10,7 @@
 // sequence instead of resetting one, to measure what the reset saves (bench/README.md):
 //   KANDRIX_FUZZ_SEEDS=20000 KANDRIX_FUZZ_FIRST_SEED=1000 KANDRIX_FUZZ_SECONDS=1800
 //     build/tests/kandrix_tests --gtest_filter='EventFuzz.Random*'
-// A saved sequence is replayed with
+// A saved sequence is replayed, and a failing one shrunk, with
 //   KANDRIX_FUZZ_REPLAY=file build/tests/kandrix_tests --gtest_filter='EventFuzz.Replay*'
 #include <gtest/gtest.h>
 
@@ -41,12 +41,12 @@ namespace {
 using fuzz::Event;
 using fuzz::EventKind;
 
-// The seeds of the short run: sixteen of the first 200 that play long sequences with games to
+// The seeds of the short run: sixteen of the first 260 that play long sequences with games to
 // their end, taken from those that passed when the generator learnt the review, the looks,
 // speech and the records; most of the others broke on faults found then, which a campaign
 // finds again.
-constexpr std::array<std::uint64_t, 16> kCiSeeds{9,  36, 47, 48, 56,  65,  67,  74,
-                                                 76, 85, 91, 97, 100, 116, 147, 162};
+constexpr std::array<std::uint64_t, 16> kCiSeeds{9,  20, 47, 48,  65,  67,  74,  76,
+                                                 85, 91, 97, 147, 162, 201, 208, 253};
 constexpr std::uint64_t kSeeds = kCiSeeds.size();
 constexpr std::size_t kEvents = 400;
 constexpr std::size_t kShrinkTries = 4000;
@@ -64,12 +64,21 @@ std::string Saved(std::uint64_t seed, const std::vector<Event>& events) {
   return "saved to " + path;
 }
 
-std::string Failure(fuzz::Window& window, std::uint64_t seed, const fuzz::Played& played) {
+// The shortest sequence found that breaks as the one played did, and the report of it.
+struct Shrunk {
+  std::vector<Event> events;
+  std::string report;
+};
+
+Shrunk ShrinkBroken(fuzz::Window& window, const std::string& origin, const fuzz::Played& played) {
   const std::vector<Event> shortest = fuzz::Shortest(window, played, kShrinkTries);
   const fuzz::Played again = fuzz::Replay(window, shortest);
-  return fuzz::Report("seed " + std::to_string(seed), again.broken ? *again.broken : *played.broken,
-                      shortest) +
-         Saved(seed, shortest);
+  return {shortest, fuzz::Report(origin, again.broken ? *again.broken : *played.broken, shortest)};
+}
+
+std::string Failure(fuzz::Window& window, std::uint64_t seed, const fuzz::Played& played) {
+  const Shrunk shrunk = ShrinkBroken(window, "seed " + std::to_string(seed), played);
+  return shrunk.report + Saved(seed, shrunk.events);
 }
 
 // A campaign's broken sequence, saved whole for a replay to shrink.
@@ -159,7 +168,7 @@ TEST(EventFuzz, ReplaysASavedSequence) {
   }
   fuzz::Window window;
   const fuzz::Played played = fuzz::Replay(window, events);
-  if (played.broken) FAIL() << fuzz::Report(path, *played.broken, played.events);
+  if (played.broken) FAIL() << ShrinkBroken(window, path, played).report;
 }
 
 // A window reset after a sequence, wherever that left it (in a game or after it, switched to

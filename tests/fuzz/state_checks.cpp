@@ -122,6 +122,9 @@ std::optional<Broken> CheckMoveMap(const TForm1& form, const std::vector<Square>
 }
 
 std::optional<Broken> CheckGameOn(const TForm1& form) {
+  if (IsFinished(form.Game.Board()))
+    return Broken{"game over",
+                  "the game goes on on a final position:" + BoardText(form.Game.Board())};
   const std::vector<Square> moves = Moves(form.Game.Board(), form.Game.SideToMove());
   if (auto broken = CheckMoveMap(form, moves)) return broken;
   const bool offered = form.Button3->Visible() && form.Button3->Enabled();
@@ -140,8 +143,13 @@ std::optional<Broken> CheckGameOver(const TForm1& form) {
   if (!IsFinished(form.Game.Board()))
     return Broken{"game over",
                   "the game ended on a board with moves left:" + BoardText(form.Game.Board())};
-  if (form.Button3->Enabled() || form.Button5->Enabled() || form.Button6->Enabled())
-    return Broken{"game over", "Pass, Hint or Undo is still enabled after the game"};
+  std::string enabled;
+  for (const toolkit::TButton* button : {form.Button3, form.Button5, form.Button6}) {
+    if (button->Enabled()) enabled += (enabled.empty() ? "" : ", ") + button->Caption();
+  }
+  if (!enabled.empty())
+    return Broken{"game over", enabled + " still enabled after the game" +
+                                   (form.Reviewing() ? std::string(" in review") : "")};
   return std::nullopt;
 }
 
