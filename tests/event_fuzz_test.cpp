@@ -6,8 +6,10 @@
 // The test runs a fixed set of seeds. A longer campaign, for developers, is set by
 // KANDRIX_FUZZ_SEEDS (how many), KANDRIX_FUZZ_FIRST_SEED, KANDRIX_FUZZ_EVENTS (per sequence)
 // and KANDRIX_FUZZ_SECONDS (no new seed after this long); each seed is printed before it runs,
-// so that a crash names its seed. KANDRIX_FUZZ_NEW_WINDOWS=1 makes a new window for every
-// sequence instead of resetting one, to measure what the reset saves (bench/README.md):
+// so that a crash names its seed. A campaign goes on past a broken sequence: it saves the
+// sequence whole, prints "broken seed N: INVARIANT", and fails at its end, its summary line
+// counting the sequences broken by invariant. KANDRIX_FUZZ_NEW_WINDOWS=1 makes a new window for
+// every sequence instead of resetting one, to measure what the reset saves (bench/README.md):
 //   KANDRIX_FUZZ_SEEDS=20000 KANDRIX_FUZZ_FIRST_SEED=1000 KANDRIX_FUZZ_SECONDS=1800
 //     build/tests/kandrix_tests --gtest_filter='EventFuzz.Random*'
 // A saved sequence is replayed, and a failing one shrunk, with
@@ -262,6 +264,9 @@ const PlantedFault kPlantedFaults[] = {
        f.Game.SetUndoPoint(wrong);
      }},
     {"game over", [](TForm1& f) { f.Image1->SetEnabled(false); }},
+    // The review's position not shown, and a look asked for and not painted.
+    {"counts", [](TForm1& f) { f.Game.Review(0); }},
+    {"picture", [](TForm1& f) { f.Look.highContrast = true; }},
     {"cue", [](TForm1& f) { f.PlayCue("m2wave", toolkit::SND_ASYNC); }},
     {"frame", [](TForm1& f) { f.Panel2->SetLeft(f.Panel2->Left() + 1); }, false},
 };
