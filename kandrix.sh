@@ -24,11 +24,13 @@ PACKAGE_PACKAGES="$PLAY_PACKAGES dpkg-dev file"
 # start-up benchmarks' programs; xclip puts text on the X clipboard and reads it back for the
 # copy and paste test. The last line serves the package test: lintian checks the package,
 # appstreamcli and desktop-file-validate the installed metadata. The speech tests start a
-# speech-dispatcher daemon of their own.
+# speech-dispatcher daemon of their own. grhino brings gtp-rhino, the engine kandrix-gtp plays
+# whole games against.
 TEST_PACKAGES="$PACKAGE_PACKAGES nlohmann-json3-dev
   speech-dispatcher speech-dispatcher-espeak-ng
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils xclip weston linux-perf
+  grhino
   lintian appstream desktop-file-utils"
 
 install_missing_packages() {  # install_missing_packages PACKAGE...

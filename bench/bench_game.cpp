@@ -8,7 +8,7 @@ BenchGame::BenchGame() : backend({0, 0, 1920, 1040}), form(backend), user(form) 
 void BenchGame::Click(toolkit::TControl& control) { user.Click(control); }
 
 void BenchGame::SetPosition(const Grid& board, Disc side) {
-  form.Game.Seed(board, side);
+  form.Session().PutPosition(board, side);
   ForEachSquare([&](int x, int y) { form.DrawCell(x, y, KindOf(board(x, y))); });
   form.Action2Execute();
   form.Action3Execute();
@@ -29,7 +29,7 @@ void BenchGame::ClickHere() {
 
 int BenchGame::Discs(Disc side) const {
   int count = 0;
-  ForEachSquare([&](int x, int y) { count += form.Game.Board()(x, y) == side; });
+  ForEachSquare([&](int x, int y) { count += form.Session().Game().Board()(x, y) == side; });
   return count;
 }
 

@@ -21,7 +21,7 @@ void PlayFirstSquares(BenchGame& game) {
       game.Click(*game.form.Button3);
       continue;
     }
-    const MoveGrid& moves = game.form.Game.MoveMap();
+    const MoveGrid& moves = game.form.Session().Game().MoveMap();
     Square first{0, 0};
     ForEachSquare([&](int x, int y) {
       if (moves(x, y) && first.x == 0) first = {x, y};
@@ -37,11 +37,12 @@ void BM_ReviewStep(benchmark::State& state) {
   BenchGame game;
   game.StartGame();
   PlayFirstSquares(game);
-  while (game.form.Analysing()) game.backend.RunPosted(game.form, std::chrono::seconds(60));
-  game.form.StepReview(TForm1::ReviewStep::Back);
+  while (game.form.Session().Analysing())
+    game.backend.RunPosted(game.form, std::chrono::seconds(60));
+  game.form.StepReview(game::ReviewStep::Back);
   bool back = true;
   for (auto _ : state) {
-    game.form.StepReview(back ? TForm1::ReviewStep::Back : TForm1::ReviewStep::Forward);
+    game.form.StepReview(back ? game::ReviewStep::Back : game::ReviewStep::Forward);
     game.form.Present();
     back = !back;
   }
@@ -54,7 +55,7 @@ void BM_AnalyseWholeGame(benchmark::State& state) {
   BenchGame game;
   game.StartGame();
   PlayFirstSquares(game);
-  const std::vector<game::PlayedTurn> turns = game::TurnsOf(game.form.Game);
+  const std::vector<game::PlayedTurn> turns = game::TurnsOf(game.form.Session().Game());
   const std::atomic<bool> stop{false};
   for (auto _ : state) {
     for (const game::PlayedTurn& turn : turns) {
@@ -100,7 +101,7 @@ void BM_AnalystWholeGame(benchmark::State& state) {
   BenchGame game;
   game.StartGame();
   PlayFirstSquares(game);
-  const std::vector<game::PlayedTurn> turns = game::TurnsOf(game.form.Game);
+  const std::vector<game::PlayedTurn> turns = game::TurnsOf(game.form.Session().Game());
   HandedTasks tasks;
   game::GameAnalyst analyst(tasks.Poster(), game::GameAnalyst::kLimits, int(state.range(0)));
   for (auto _ : state) {

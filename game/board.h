@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // What a cell holds: a disc or nothing. A side (the player to move) uses the two disc codes.
 enum Disc : std::int32_t { cvBlack = 0, cvWhite = 1, cvEmpty = 2 };
@@ -37,6 +38,19 @@ struct Square {
   int y;
   bool operator==(const Square&) const = default;
 };
+
+// A Square is (column, row) from 1, as the window, the rules and SquareMap address it. The
+// engine, board texts and records number the squares 0 … 63 in reading order instead, row by
+// row from a1 to h8: square n is (n mod 8 + 1, n div 8 + 1).
+constexpr int SquareIndex(Square square) { return (square.y - 1) * BoardSize + (square.x - 1); }
+constexpr Square SquareOf(int index) { return {index % BoardSize + 1, index / BoardSize + 1}; }
+
+// A square's name, "a1" … "h8": its column's letter and its row's digit.
+constexpr char ColumnLetter(int x) { return char('a' + x - 1); }
+constexpr char RowDigit(int y) { return char('0' + y); }
+inline std::string SquareName(Square square) {
+  return {ColumnLetter(square.x), RowDigit(square.y)};
+}
 
 // Visits every square with x in the outer loop and y in the inner one: the order in which
 // whole-board passes look at squares and repaint them.

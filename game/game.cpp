@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/game.h"
 
+#include "game/replay.h"
+
 namespace game {
 
 void Game::Begin(const StartPosition& start) {
@@ -13,7 +15,18 @@ void Game::Begin(const StartPosition& start) {
   over_ = false;
 }
 
-void Game::Seed(const Grid& board, Disc side) { Begin({.board = board, .firstMover = side}); }
+// The pass flag stays up after a pass, as the pass left it, until the turn check.
+void Game::Begin(const StartPosition& start, const std::vector<PlayedMove>& moves) {
+  Begin(start);
+  const Replay replay = ReplayMoves(start, moves);
+  moves_.assign(moves.begin(), moves.begin() + std::ptrdiff_t(replay.Played()));
+  analysis_.resize(moves_.size());
+  board_ = replay.Board();
+  side_ = replay.SideToMove();
+  passFlag_ = !moves_.empty() && moves_.back().IsPass() ? 1 : 0;
+}
+
+void Game::BeginAt(const Grid& board, Disc side) { Begin({.board = board, .firstMover = side}); }
 
 // The end test comes before the legal-move test, so a move that fills the last square or takes
 // the last disc of a colour ends the game without a pass being offered.
@@ -69,22 +82,15 @@ UndoChanges Game::Undo() {
   return changes;
 }
 
-Position Game::PositionAfter(std::size_t ply) const {
-  Position position{.board = start_.board, .side = start_.firstMover};
-  for (std::size_t i = 0; i < ply && i < moves_.size(); ++i) {
-    if (const auto& square = moves_[i].square) {
-      position.board(square->x, square->y) = position.side;
-      ::FlipFrom(position.board, square->x, square->y, position.side, [](int, int, Disc) {});
-    }
-    position.side = Opponent(position.side);
-  }
-  return position;
+GamePosition Game::PositionAfter(std::size_t ply) const {
+  const Replay replay = ReplayMoves(start_, moves_, ply);
+  return {.board = replay.Board(), .side = replay.SideToMove()};
 }
 
 // A take-back to just after a pass keeps the pass flag up, as the pass left it.
 void Game::TakeBackTo(std::size_t ply) {
   if (ply >= moves_.size()) return;
-  const Position position = PositionAfter(ply);
+  const GamePosition position = PositionAfter(ply);
   board_ = position.board;
   side_ = position.side;
   passFlag_ = ply > 0 && moves_[ply - 1].IsPass() ? 1 : 0;

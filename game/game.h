@@ -33,10 +33,10 @@ struct UndoChanges {
 };
 
 // A position of the game: the board and the side to move there.
-struct Position {
+struct GamePosition {
   Grid board;
   Disc side = cvBlack;
-  bool operator==(const Position&) const = default;
+  bool operator==(const GamePosition&) const = default;
 };
 
 // What the turn check finds for the side to move.
@@ -61,8 +61,11 @@ class Game {
  public:
   // A new game from the given start; the undo point is kept, as the flow leaves it to the window.
   void Begin(const StartPosition& start);
+  // A game from the start through the moves, up to the first that does not fit the rules, as
+  // the turn check would have had them played.
+  void Begin(const StartPosition& start, const std::vector<PlayedMove>& moves);
   // Puts a position on the board with no moves behind it, as a game begun there would have it.
-  void Seed(const Grid& board, Disc side);
+  void BeginAt(const Grid& board, Disc side);
 
   // The turn check: maps the side to move's legal moves and says whether it plays, must pass or
   // the game is over (no disc of a colour, no empty square, or a pass answered by none).
@@ -82,7 +85,7 @@ class Game {
   void ClearPassFlag() { passFlag_ = 0; }
 
   // The position after the first ply moves of the game (0 is the start).
-  Position PositionAfter(std::size_t ply) const;
+  GamePosition PositionAfter(std::size_t ply) const;
   // The game goes on from the position after the first ply moves; the later ones are dropped.
   // The move played next takes its own undo point.
   void TakeBackTo(std::size_t ply);

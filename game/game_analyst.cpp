@@ -30,7 +30,8 @@ std::optional<MoveAnalysis> JudgeMove(const engine::Analysis& analysis, const Pl
   if (found == analysis.moves.end()) return std::nullopt;
   return MoveAnalysis{.best = PlayedMoveOf(best.move),
                       .loss = best.score - found->score,
-                      .exact = best.exact && found->exact};
+                      .exact = best.exact && found->exact,
+                      .score = found->score};
 }
 
 std::vector<PlayedTurn> TurnsOf(const Game& game) {

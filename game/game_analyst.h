@@ -22,7 +22,7 @@ std::optional<MoveAnalysis> JudgeMove(const engine::Analysis& analysis, const Pl
 
 // One move of a game to analyse: the position it was played in, and the move.
 struct PlayedTurn {
-  Position before;
+  GamePosition before;
   PlayedMove played;
 };
 // Every move of the game with the position it was played in.

@@ -22,12 +22,14 @@ struct PlayedMove {
   bool operator==(const PlayedMove&) const = default;
 };
 
-// What the engine found for one turn of a game: the best move there, and how many discs the move
-// played gives away against it (0 when it was as good as the best). Exact when the position was
-// solved to its end, otherwise the score of the engine's strongest search.
+// What the engine found for one turn of a game: the best move there, how many discs the move
+// played gives away against it (0 when it was as good as the best), and the final disc margin the
+// move played leads to for the side that played it. Exact when the position was solved to its
+// end, otherwise the score of the engine's strongest search.
 struct MoveAnalysis {
   PlayedMove best;
   int loss = 0;
   bool exact = false;
+  int score = 0;
   bool operator==(const MoveAnalysis&) const = default;
 };

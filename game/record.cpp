@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "game/ggf_scanner.h"
 #include "game/record_turns.h"
 #include "game/replay.h"
 #include "game/rules.h"
@@ -12,11 +13,8 @@ StartPosition StandardStart() { return {StartingBoard(cvBlack, 0), cvBlack}; }
 GameRecord::GameRecord() : start(StandardStart()) {}
 
 bool IsFinished(const GameRecord& record) {
-  Replay replay(record.start);
-  for (const PlayedMove& move : record.moves) {
-    if (replay.Play(move)) return false;
-  }
-  return replay.Over();
+  const Replay replay = ReplayMoves(record.start, record.moves);
+  return replay.Played() == record.moves.size() && replay.Over();
 }
 
 std::string CopyText(const GameRecord& record) {
@@ -25,10 +23,22 @@ std::string CopyText(const GameRecord& record) {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
+
 bool StartsABoardText(char c) { return c == 'X' || c == 'O' || c == '-'; }
 
+// "8 ---…": the size, then the server's cells.
+bool StartsAServerBoard(std::string_view text) {
+  const std::size_t blank = text.find_first_not_of("0123456789");
+  const std::size_t cell = text.find_first_not_of(kBlanks, blank);
+  return blank > 0 && blank != cell && cell != std::string_view::npos &&
+         std::string_view("-*O").find(text[cell]) != std::string_view::npos;
+}
+
 bool StartsAMoveList(std::string_view text) {
-  return ReadSquare(text.substr(0, 2)) || IsPassWord(text.substr(0, 2));
+  return ReadSquare(text.substr(0, 2)) || IsPassWord(text.substr(0, 2)) || text.starts_with("--") ||
+         std::isdigit(static_cast<unsigned char>(text[0]));
 }
 
 }  // namespace
@@ -38,10 +48,12 @@ Result<GameRecord> ReadRecord(std::string_view text) {
     return Failure{"too large for a game record (" + std::to_string(text.size() >> 10) +
                    " KiB; at most " + std::to_string(kMaxRecordBytes >> 10) + " KiB)"};
   }
-  const std::size_t start = text.find_first_not_of(" \t\r\n\v\f");
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const std::size_t start = text.find_first_not_of(kBlanks);
   if (start == std::string_view::npos) return Failure{"there is no game record, only blanks"};
   text.remove_prefix(start);
-  if (text.starts_with("(;")) return ReadGgf(text);
+  if (StartsAGgfGame(text)) return ReadGgf(text);
+  if (StartsAServerBoard(text)) return ReadServerBoard(text);
   if (StartsABoardText(text[0])) return ReadBoardText(text);
   if (StartsAMoveList(text)) return ReadMoveList(text);
   return Failure{"not a game record: neither a move list, GGF nor a board"};

@@ -31,8 +31,15 @@ std::optional<int> ComputerLevel(std::string_view name) {
 }  // namespace
 
 void NamePlayers(GameRecord& record, const OpponentChoice& opponent) {
-  record.blackName = NameOf(opponent.opponent == OpponentKind::ComputerBlack, opponent.level);
-  record.whiteName = NameOf(opponent.opponent == OpponentKind::ComputerWhite, opponent.level);
+  const bool computerBlack = opponent.opponent == OpponentKind::ComputerBlack;
+  const bool computerWhite = opponent.opponent == OpponentKind::ComputerWhite;
+  const RecordSource& source = record.source;
+  record.blackName = !computerBlack && !source.blackName.empty()
+                         ? source.blackName
+                         : NameOf(computerBlack, opponent.level);
+  record.whiteName = !computerWhite && !source.whiteName.empty()
+                         ? source.whiteName
+                         : NameOf(computerWhite, opponent.level);
 }
 
 OpponentChoice OpponentOf(const GameRecord& record) {

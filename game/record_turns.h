@@ -15,6 +15,8 @@ class TurnCollector {
   // Adds a move, made by the given side when the record says which. A pass due before it is
   // added first; a move that does not fit says why.
   std::optional<Failure> Add(const PlayedMove& move, std::optional<Disc> side = std::nullopt);
+  // The turns gathered so far.
+  std::size_t Turns() const { return record_.moves.size(); }
   // Stores the analysis of the turn added last.
   void Annotate(const MoveAnalysis& analysis);
   // The record, ended with the pass that ends the game when neither side is left a move.

@@ -22,7 +22,7 @@ std::string SideName(Disc side) { return side == cvWhite ? "White" : "Black"; }
 
 std::string MoveName(const PlayedMove& move) {
   if (move.IsPass()) return "pass";
-  return {char('a' + move.square->x - 1), char('0' + move.square->y)};
+  return SquareName(*move.square);
 }
 
 Replay::Replay(const StartPosition& start)
@@ -43,6 +43,8 @@ std::optional<Failure> Replay::Play(const PlayedMove& move) {
     if (!PassDue()) return Failure{who + " may not pass with a move to play"};
     sideToMove_ = Opponent(sideToMove_);
     over_ = !HasMove(board_, sideToMove_);
+    ++played_;
+    lastTurned_ = 0;
     return std::nullopt;
   }
   const Square square = *move.square;
@@ -50,8 +52,19 @@ std::optional<Failure> Replay::Play(const PlayedMove& move) {
     return Failure{MoveName(move) + " is not a legal move for " + who};
   }
   board_(square.x, square.y) = sideToMove_;
-  FlipFrom(board_, square.x, square.y, sideToMove_, [](int, int, Disc) {});
+  lastTurned_ = 0;
+  FlipFrom(board_, square.x, square.y, sideToMove_, [this](int, int, Disc) { ++lastTurned_; });
   sideToMove_ = Opponent(sideToMove_);
   over_ = AColourOrTheEmptiesRanOut(board_);
+  ++played_;
   return std::nullopt;
+}
+
+Replay ReplayMoves(const StartPosition& start, const std::vector<PlayedMove>& moves,
+                   std::size_t plies) {
+  Replay replay(start);
+  for (std::size_t i = 0; i < plies && i < moves.size(); ++i) {
+    if (replay.Play(moves[i])) break;
+  }
+  return replay;
 }

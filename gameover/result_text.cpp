@@ -5,7 +5,6 @@
 
 #include "gameover/font_angle.h"
 #include "gameover/result_layout.h"
-#include "view/palette.h"
 
 namespace gameover {
 

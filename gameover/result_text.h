@@ -3,6 +3,9 @@
 #include "gameover/result_lines.h"
 #include "toolkit/canvas.h"
 
+// The dark shadow under each line of the result text, $00BBGGRR.
+inline constexpr toolkit::TColor clShadow = 0x333333;
+
 namespace gameover {
 
 // The result as the game-over screen tells it, and the size of the board image it is told on.

@@ -25,13 +25,13 @@ std::vector<TColor> PixelsOf(const toolkit::Bitmap& bitmap) {
 TRect SquareOnScreen(const GameFixture& game, int x, int y) {
   const TRect board = game.form->Image1->WindowRect();
   return toolkit::Bounds(board.Left + game.form->CellLeft(x), board.Top + game.form->CellTop(y),
-                         game.form->CellSize, game.form->CellSize);
+                         game.form->CellSize(), game.form->CellSize());
 }
 
 // The pixel just inside the top-left corner of the cursor's frame on square (x, y).
 TColor CursorCorner(const GameFixture& game, int x, int y) {
   const TRect square = SquareOnScreen(game, x, y);
-  const int inset = std::max(game.form->CellSize / 40, 2);
+  const int inset = std::max(game.form->CellSize() / 40, 2);
   return game.WindowPixel(square.Left + inset, square.Top + inset);
 }
 
@@ -63,8 +63,7 @@ TEST(BoardCursor, AppearsAtTheFirstArrowAndRepaintsOnlyTheSquaresItLeavesAndReac
   EXPECT_EQ(PixelsOf(game.form->Image1->Picture()), board);
 
   game.Key("Left");
-  game.form->CursorShown = false;
-  game.form->PlaceBoardCursor();
+  game.form->HideBoardCursor();
   game.form->Present();
   EXPECT_EQ(PixelsOf(game.form->Framebuffer()), unused);
 }
@@ -80,8 +79,8 @@ TEST_P(CursorMoves, StepOneSquareAndStopAtTheEdge) {
   GameFixture game;
   game.Start();
   for (const std::string& key : GetParam().keys) game.Key(key);
-  EXPECT_EQ(game.form->CursorX, GetParam().x);
-  EXPECT_EQ(game.form->CursorY, GetParam().y);
+  EXPECT_EQ(game.form->CursorX(), GetParam().x);
+  EXPECT_EQ(game.form->CursorY(), GetParam().y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,16 +111,16 @@ TEST_P(PlayKeys, PlayTheSquareUnderTheCursorAsAClickDoes) {
   byKey.Key("Up");
   byKey.Key(GetParam());
   byMouse.Square(4, 3);
-  EXPECT_EQ(byKey.form->Game.Board(), byMouse.form->Game.Board());
+  EXPECT_EQ(byKey.form->Session().Game().Board(), byMouse.form->Session().Game().Board());
   EXPECT_EQ(byKey.Cues(), byMouse.Cues());
   EXPECT_EQ(PixelsOf(byKey.form->Image1->Picture()), PixelsOf(byMouse.form->Image1->Picture()));
-  EXPECT_EQ(byKey.form->MouseX, 50);
-  EXPECT_EQ(byKey.form->MouseY, 60);
+  EXPECT_EQ(byKey.form->MouseX(), 50);
+  EXPECT_EQ(byKey.form->MouseY(), 60);
 
   // (4, 3) is taken now: the same key does nothing at all.
   const std::size_t cues = byKey.Cues().size();
   byKey.Key(GetParam());
-  EXPECT_EQ(byKey.form->Game.Board(), byMouse.form->Game.Board());
+  EXPECT_EQ(byKey.form->Session().Game().Board(), byMouse.form->Session().Game().Board());
   EXPECT_EQ(byKey.Cues().size(), cues);
 }
 
@@ -132,9 +131,9 @@ TEST(BoardCursor, LeavesWithTheEndOfAGameAndComesBackWithTheNextStart) {
   GameFixture game;
   game.Start();
   game.Key("Up");
-  game.form->Game.Seed(Picture({"B.......", "........", "........", "........", "........",
-                                "........", "........", "........"}),
-                       game.form->Game.SideToMove());
+  game.form->Session().PutPosition(Picture({"B.......", "........", "........", "........",
+                                            "........", "........", "........", "........"}),
+                                   game.form->Session().Game().SideToMove());
   game.form->Action3Execute();  // no white disc left: the game ends
   ASSERT_FALSE(game.form->Image1->Enabled());
   EXPECT_FALSE(game.form->BoardCursorVisible());
@@ -239,7 +238,7 @@ TEST_P(KeysWhileTheMouseHoldsHint, LeaveNoMarkBehind) {
   game.Square(4, 3);  // Undo is offered; white may take (3, 3)
   for (const char* key : {"Down", "Up", "Left"}) game.Key(key);  // the cursor on (3, 3)
   game.user.Press(*game.form->Button5);
-  const Grid board = game.form->Game.Board();
+  const Grid board = game.form->Session().Game().Board();
   const std::vector<TColor> marked = PixelsOf(game.form->Image1->Picture());
   const std::size_t cues = game.Cues().size();
 
@@ -251,7 +250,7 @@ TEST_P(KeysWhileTheMouseHoldsHint, LeaveNoMarkBehind) {
     EXPECT_EQ(heard.front(), c.cue);
   } else {
     EXPECT_TRUE(heard.empty());
-    EXPECT_EQ(game.form->Game.Board(), board);
+    EXPECT_EQ(game.form->Session().Game().Board(), board);
     EXPECT_EQ(PixelsOf(game.form->Image1->Picture()), marked);
   }
   game.user.Release(*game.form->Button5);

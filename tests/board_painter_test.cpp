@@ -20,10 +20,8 @@ namespace {
 // its first square, with every square framed.
 class PaintedBoard {
  public:
-  explicit PaintedBoard(int side) : game(1920, 1040), form(*game.form) {
-    form.Image1->SetBounds(0, 0, side, side);
-    form.Image1->RecreatePicture();
-    form.CellSize = CellSizeFor(side);
+  explicit PaintedBoard(int side) : game(2 * side, side), form(*game.form) {
+    game.Start();  // a board of side H, with its cell size
     form.SetCanvasColours(*form.Image1, clBoardGreen, clBoardGreen);
     form.Image1->Canvas().Rectangle(0, 0, side, side);
     for (int x = 1; x <= 8; ++x) {
@@ -37,8 +35,8 @@ class PaintedBoard {
   std::set<TColor> ColoursInside(int x, int y, int outlineWidth) const {
     std::set<TColor> colours;
     const int left = form.CellLeft(x), top = form.CellTop(y);
-    for (int py = top + outlineWidth; py < top + form.CellSize - outlineWidth; ++py) {
-      for (int px = left + outlineWidth; px < left + form.CellSize - outlineWidth; ++px) {
+    for (int py = top + outlineWidth; py < top + form.CellSize() - outlineWidth; ++py) {
+      for (int px = left + outlineWidth; px < left + form.CellSize() - outlineWidth; ++px) {
         colours.insert(Pixel(px, py));
       }
     }
@@ -47,9 +45,9 @@ class PaintedBoard {
   // The pixels of square (x, y) that are not board green and not on its outline.
   TRect DiscBox(int x, int y, int outlineWidth) const {
     const int left = form.CellLeft(x), top = form.CellTop(y);
-    TRect box{left + form.CellSize, top + form.CellSize, left, top};
-    for (int py = top + outlineWidth; py < top + form.CellSize - outlineWidth; ++py) {
-      for (int px = left + outlineWidth; px < left + form.CellSize - outlineWidth; ++px) {
+    TRect box{left + form.CellSize(), top + form.CellSize(), left, top};
+    for (int py = top + outlineWidth; py < top + form.CellSize() - outlineWidth; ++py) {
+      for (int px = left + outlineWidth; px < left + form.CellSize() - outlineWidth; ++px) {
         if (Pixel(px, py) == clBoardGreen) continue;
         box = {std::min(box.Left, px), std::min(box.Top, py), std::max(box.Right, px + 1),
                std::max(box.Bottom, py + 1)};
@@ -82,7 +80,7 @@ TEST_P(WorkedValues, PlaceTheGridAndTheDiscs) {
   const WorkedBoard& w = GetParam();
   PaintedBoard board(w.side);
   TForm1& form = board.form;
-  EXPECT_EQ(form.CellSize, w.cell);
+  EXPECT_EQ(form.CellSize(), w.cell);
   EXPECT_EQ(board.PenWidth(), w.outlinePen);
   EXPECT_EQ(form.CellLeft(1), w.firstLeft);
   EXPECT_EQ(form.CellLeft(1) + w.cell, w.firstRight);
@@ -174,17 +172,17 @@ TEST_P(DrawKinds, PaintOneSquare) {
   for (const DrawKind kind : c.kinds) form.DrawCell(4, 5, kind);
 
   EXPECT_EQ(board.ColoursInside(4, 5, 1), c.inside);
-  const int left = form.CellLeft(4), top = form.CellTop(5), inset = form.CellSize / 10;
-  const int middle = form.CellSize / 2;
+  const int left = form.CellLeft(4), top = form.CellTop(5), inset = form.CellSize() / 10;
+  const int middle = form.CellSize() / 2;
   EXPECT_EQ(board.Pixel(left + middle, top + middle), c.centre);
   EXPECT_EQ(board.Pixel(left + inset, top + middle), c.rim);
   EXPECT_EQ(board.Pixel(left + inset - 1, top + middle), clBoardGreen);
   // Whatever was painted, the square's outline is whole and the pen is back at disc width.
-  for (int along = 0; along <= form.CellSize; ++along) {
+  for (int along = 0; along <= form.CellSize(); ++along) {
     EXPECT_EQ(board.Pixel(left + along, top), clBlack);
-    EXPECT_EQ(board.Pixel(left + along, top + form.CellSize), clBlack);
+    EXPECT_EQ(board.Pixel(left + along, top + form.CellSize()), clBlack);
     EXPECT_EQ(board.Pixel(left, top + along), clBlack);
-    EXPECT_EQ(board.Pixel(left + form.CellSize, top + along), clBlack);
+    EXPECT_EQ(board.Pixel(left + form.CellSize(), top + along), clBlack);
   }
   EXPECT_EQ(board.PenWidth(), 1);
 }
@@ -214,10 +212,10 @@ TEST(BoardPainter, PenWidthsFollowTheCellSize) {
                           {120, 3, 3}, {159, 3, 3}, {160, 4, 4}};
   PaintedBoard board(560);
   for (const auto& c : cases) {
-    board.form.CellSize = c[0];
-    board.form.DrawCell(1, 1, dkBlack);
+    const view::BoardGeometry geometry{.cellSize = c[0]};
+    view::DrawCell(board.form.Image1->Canvas(), geometry, 1, 1, dkBlack);
     EXPECT_EQ(board.PenWidth(), c[1]) << c[0];
-    board.form.DrawCell(1, 1, dkFrame);
+    view::DrawCell(board.form.Image1->Canvas(), geometry, 1, 1, dkFrame);
     EXPECT_EQ(board.PenWidth(), c[2]) << c[0];
   }
 }

@@ -108,25 +108,25 @@ TEST_P(PointerMapping, PlaysTheSquareUnderThePointerOrNothing) {
   const PointerCase& c = GetParam();
   GameFixture game(1024, 738);
   game.Start();
-  ASSERT_EQ(game.form->CellSize, 89);
+  ASSERT_EQ(game.form->CellSize(), 89);
   SetPosition(game, kEdgeMoves, cvBlack);
-  const Grid undoBefore = game.form->Game.Undoable().board;
+  const Grid undoBefore = game.form->Session().Game().Undoable().board;
   const std::size_t cuesBefore = game.Cues().size();
 
   game.Hover(c.x, c.y);
   game.ClickBoardAt(c.x, c.y);
 
-  EXPECT_EQ(game.form->MouseX, c.x);
-  EXPECT_EQ(game.form->MouseY, c.y);
+  EXPECT_EQ(game.form->MouseX(), c.x);
+  EXPECT_EQ(game.form->MouseY(), c.y);
   if (c.square) {
-    EXPECT_EQ(game.form->Game.Board()(c.square->x, c.square->y), cvBlack);
-    EXPECT_EQ(game.form->Game.SideToMove(), cvWhite);
+    EXPECT_EQ(game.form->Session().Game().Board()(c.square->x, c.square->y), cvBlack);
+    EXPECT_EQ(game.form->Session().Game().SideToMove(), cvWhite);
     EXPECT_EQ(game.Cues().back(), "Blackwave");
     return;
   }
-  EXPECT_EQ(game.form->Game.Board(), kEdgeMoves);
-  EXPECT_EQ(game.form->Game.SideToMove(), cvBlack);
-  EXPECT_EQ(game.form->Game.Undoable().board, undoBefore);
+  EXPECT_EQ(game.form->Session().Game().Board(), kEdgeMoves);
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvBlack);
+  EXPECT_EQ(game.form->Session().Game().Undoable().board, undoBefore);
   EXPECT_FALSE(game.form->Button6->Enabled());
   EXPECT_EQ(game.Cues().size(), cuesBefore);
 }
@@ -152,8 +152,8 @@ TEST(Flow, AClickPlaysTheSquareUnderThePressNotTheOneLastHovered) {
   const toolkit::TPoint pressed = game.form->CellCentre(3, 4);
   game.Hover(hovered.X, hovered.Y);
   game.ClickBoardAt(pressed.X, pressed.Y);
-  EXPECT_EQ(game.form->Game.Board()(3, 4), cvBlack);
-  EXPECT_EQ(game.form->Game.Board()(4, 3), cvEmpty);
+  EXPECT_EQ(game.form->Session().Game().Board()(3, 4), cvBlack);
+  EXPECT_EQ(game.form->Session().Game().Board()(4, 3), cvEmpty);
   EXPECT_EQ(SquareOnScreen(game, 3, 4), toolkit::clBlack);
   EXPECT_EQ(SquareOnScreen(game, 4, 4), toolkit::clBlack);  // captured and repainted
 }
@@ -161,27 +161,27 @@ TEST(Flow, AClickPlaysTheSquareUnderThePressNotTheOneLastHovered) {
 TEST(Flow, AnAcceptedMoveSnapshotsTheBoardAndARefusedOneChangesNothing) {
   GameFixture game;
   game.Start();
-  const Grid start = game.form->Game.Board();
+  const Grid start = game.form->Session().Game().Board();
   EXPECT_FALSE(game.form->Button6->Enabled());
 
   game.Square(4, 3);
-  EXPECT_EQ(game.form->Game.Undoable().board, start);
-  EXPECT_EQ(game.form->Game.Undoable().side, cvBlack);
+  EXPECT_EQ(game.form->Session().Game().Undoable().board, start);
+  EXPECT_EQ(game.form->Session().Game().Undoable().side, cvBlack);
   EXPECT_TRUE(game.form->Button6->Enabled());
-  EXPECT_EQ(game.form->Game.Board()(4, 4), cvBlack);
+  EXPECT_EQ(game.form->Session().Game().Board()(4, 4), cvBlack);
   EXPECT_EQ(SquareColour(game, 4, 3), toolkit::clBlack);
   EXPECT_EQ(game.form->Panel2->Caption(), "4");
   EXPECT_EQ(game.form->Panel3->Caption(), "1");
 
-  const Grid afterMove = game.form->Game.Board();
+  const Grid afterMove = game.form->Session().Game().Board();
   const std::size_t cues = game.Cues().size();
   game.Square(4, 4);  // occupied
   game.Square(1, 1);  // empty, captures nothing
   game.Square(4, 2);  // black's own disc next to it: white captures nothing there
   game.ClickBoardAt(5, 5);
-  EXPECT_EQ(game.form->Game.Board(), afterMove);
-  EXPECT_EQ(game.form->Game.Undoable().board, start);
-  EXPECT_EQ(game.form->Game.SideToMove(), cvWhite);
+  EXPECT_EQ(game.form->Session().Game().Board(), afterMove);
+  EXPECT_EQ(game.form->Session().Game().Undoable().board, start);
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvWhite);
   EXPECT_TRUE(game.form->Button6->Enabled());
   EXPECT_EQ(game.Cues().size(), cues);
 }
@@ -193,23 +193,23 @@ TEST(Flow, PassIsOfferedAndHandsTheTurnBack) {
   EXPECT_FALSE(game.form->Button3->Visible());
 
   game.Square(3, 1);
-  EXPECT_EQ(game.form->Game.SideToMove(), cvWhite);
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvWhite);
   EXPECT_TRUE(game.form->Button3->Visible());
   EXPECT_TRUE(game.form->Button3->Enabled());
-  EXPECT_EQ(game.form->Game.MoveMap(), MoveGrid{});
-  EXPECT_EQ(game.form->Game.PassFlag(), 0);
+  EXPECT_EQ(game.form->Session().Game().MoveMap(), MoveGrid{});
+  EXPECT_EQ(game.form->Session().Game().PassFlag(), 0);
 
   game.Click(game.form->Button3);
-  EXPECT_EQ(game.form->Game.SideToMove(), cvBlack);
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvBlack);
   EXPECT_FALSE(game.form->Button3->Visible());
   EXPECT_FALSE(game.form->Button3->Enabled());
-  EXPECT_EQ(game.form->Game.PassFlag(), 0);
-  EXPECT_TRUE(game.form->Game.MoveMap()(3, 4));
+  EXPECT_EQ(game.form->Session().Game().PassFlag(), 0);
+  EXPECT_TRUE(game.form->Session().Game().MoveMap()(3, 4));
   EXPECT_TRUE(game.form->Image1->Enabled());
   EXPECT_EQ(CuesWithModes(game).back(), Async("m0wave"));
 
   game.Square(3, 4);
-  EXPECT_EQ(game.form->Game.Board()(2, 4), cvBlack);
+  EXPECT_EQ(game.form->Session().Game().Board()(2, 4), cvBlack);
 }
 
 TEST(Flow, PassEndsTheGameWhenNeitherSideCanMove) {
@@ -220,7 +220,7 @@ TEST(Flow, PassEndsTheGameWhenNeitherSideCanMove) {
   ASSERT_TRUE(game.form->Button3->Visible());
   game.Click(game.form->Button3);
 
-  EXPECT_EQ(game.form->Game.PassFlag(), 1);
+  EXPECT_EQ(game.form->Session().Game().PassFlag(), 1);
   EXPECT_FALSE(game.form->Button3->Enabled());
   EXPECT_FALSE(game.form->Button5->Enabled());
   EXPECT_FALSE(game.form->Button6->Enabled());
@@ -231,11 +231,11 @@ TEST(Flow, PassEndsTheGameWhenNeitherSideCanMove) {
   const std::vector<Cue> ending(cues.end() - 3, cues.end());
   EXPECT_EQ(ending, (std::vector<Cue>{Async("Blackwave"), Async("m0wave"), Async("winwave")}));
 
-  const Grid final = game.form->Game.Board();
+  const Grid final = game.form->Session().Game().Board();
   game.Square(4, 4);
   game.Click(game.form->Button6);
   game.Click(game.form->Button5);
-  EXPECT_EQ(game.form->Game.Board(), final);
+  EXPECT_EQ(game.form->Session().Game().Board(), final);
   EXPECT_EQ(CuesWithModes(game).size(), cues.size());
 }
 
@@ -265,14 +265,14 @@ TEST(Flow, UndoTakesBackAMoveTogetherWithThePassThatFollowedIt) {
   SetPosition(game, kWhiteMustPass, cvBlack);
   game.Square(3, 1);
   game.Click(game.form->Button3);
-  ASSERT_EQ(game.form->Game.SideToMove(), cvBlack);
+  ASSERT_EQ(game.form->Session().Game().SideToMove(), cvBlack);
 
   game.Click(game.form->Button6);
-  EXPECT_EQ(game.form->Game.Board(), kWhiteMustPass);
-  EXPECT_EQ(game.form->Game.SideToMove(), cvBlack);
+  EXPECT_EQ(game.form->Session().Game().Board(), kWhiteMustPass);
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvBlack);
   EXPECT_FALSE(game.form->Button3->Visible());
   EXPECT_FALSE(game.form->Button6->Enabled());
-  EXPECT_EQ(game.form->Game.MoveMap(), LegalMoves(kWhiteMustPass, cvBlack));
+  EXPECT_EQ(game.form->Session().Game().MoveMap(), LegalMoves(kWhiteMustPass, cvBlack));
   EXPECT_EQ(SquareColour(game, 3, 1), clBoardGreen);  // the placed disc is erased
   EXPECT_EQ(SquareColour(game, 2, 1), clWhiteDisc);   // the captured one turns back
   EXPECT_EQ(CuesWithModes(game).back(), Async("m2wave"));
@@ -285,14 +285,14 @@ TEST(Flow, UndoTakesBackAMoveTogetherWithThePassThatFollowedIt) {
 TEST(Flow, UndoAfterAnOrdinaryMoveRestoresTheStart) {
   GameFixture game;
   game.Start();
-  const Grid start = game.form->Game.Board();
+  const Grid start = game.form->Session().Game().Board();
   game.Click(game.form->Button6);  // disabled right after Start
   EXPECT_EQ(CountOf(game, "m2wave"), 0);
 
   game.Square(4, 3);
   game.Click(game.form->Button6);
-  EXPECT_EQ(game.form->Game.Board(), start);
-  EXPECT_EQ(game.form->Game.SideToMove(), cvBlack);
+  EXPECT_EQ(game.form->Session().Game().Board(), start);
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvBlack);
   EXPECT_EQ(game.form->Panel2->Caption(), "2");
   EXPECT_EQ(game.form->Panel3->Caption(), "2");
   EXPECT_EQ(SquareColour(game, 4, 3), clBoardGreen);
@@ -304,10 +304,10 @@ TEST(Flow, AWhiteHandicapOfThreeTakesThreeCorners) {
   game.user.SelectItem(*game.form->RadioGroup2, 1);
   game.user.SelectItem(*game.form->RadioGroup3, 3);
   game.Start();
-  EXPECT_EQ(game.form->Game.Board()(1, 1), cvWhite);
-  EXPECT_EQ(game.form->Game.Board()(8, 1), cvWhite);
-  EXPECT_EQ(game.form->Game.Board()(1, 8), cvWhite);
-  EXPECT_EQ(game.form->Game.Board()(8, 8), cvEmpty);
+  EXPECT_EQ(game.form->Session().Game().Board()(1, 1), cvWhite);
+  EXPECT_EQ(game.form->Session().Game().Board()(8, 1), cvWhite);
+  EXPECT_EQ(game.form->Session().Game().Board()(1, 8), cvWhite);
+  EXPECT_EQ(game.form->Session().Game().Board()(8, 8), cvEmpty);
   EXPECT_EQ(SquareColour(game, 1, 8), clWhiteDisc);
   EXPECT_EQ(game.form->Panel2->Caption(), "2");
   EXPECT_EQ(game.form->Panel3->Caption(), "5");
@@ -317,8 +317,9 @@ TEST(Flow, WhiteMovesFirstWhenChosen) {
   GameFixture game;
   game.user.SelectItem(*game.form->RadioGroup1, 1);
   game.Start();
-  EXPECT_EQ(game.form->Game.SideToMove(), cvWhite);
-  EXPECT_EQ(game.form->Game.MoveMap(), LegalMoves(game.form->Game.Board(), cvWhite));
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvWhite);
+  EXPECT_EQ(game.form->Session().Game().MoveMap(),
+            LegalMoves(game.form->Session().Game().Board(), cvWhite));
 
   game.user.Press(*game.form->Button5);
   EXPECT_EQ(SquareColour(game, 6, 4), clLime);
@@ -326,8 +327,8 @@ TEST(Flow, WhiteMovesFirstWhenChosen) {
   game.user.Release(*game.form->Button5);
 
   game.Square(6, 4);
-  EXPECT_EQ(game.form->Game.Board()(6, 4), cvWhite);
-  EXPECT_EQ(game.form->Game.Board()(5, 4), cvWhite);
+  EXPECT_EQ(game.form->Session().Game().Board()(6, 4), cvWhite);
+  EXPECT_EQ(game.form->Session().Game().Board()(5, 4), cvWhite);
   EXPECT_EQ(CuesWithModes(game).back(), Async("Whitewave"));
 }
 
@@ -355,7 +356,7 @@ TEST_P(HintMarks, ShowInLimeWhileHeldAndAreErasedWhenLetGo) {
   if (c.end == HintEnd::ReleaseSameButton) game.user.Release(*game.form->Button5, c.button);
   if (c.end == HintEnd::PointerLeavesWindow) game.form->PointerLeft();
   for (const Square& m : moves) EXPECT_EQ(SquareOnScreen(game, m.x, m.y), clBoardGreen) << m.x;
-  EXPECT_EQ(game.form->Game.Board(), StartingBoard(cvBlack, 0));
+  EXPECT_EQ(game.form->Session().Game().Board(), StartingBoard(cvBlack, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, HintMarks,
@@ -382,21 +383,37 @@ TEST(Flow, HintWithNothingToMarkStillSounds) {
   game.user.Release(*game.form->Button5);
 }
 
+// A click lands where it happens, with no pointer move before it: the pointer rests where the
+// board comes to lie, Return starts, and the click plays the square under the pointer.
+TEST(Flow, AClickWithoutAMoveBeforeItPlaysWhereItLands) {
+  GameFixture game;
+  GameFixture started;
+  started.Start();
+  const toolkit::TRect board = started.form->Image1->WindowRect();
+  const toolkit::TPoint centre = started.form->CellCentre(4, 3);
+  const int x = board.Left + centre.X, y = board.Top + centre.Y;
+  game.form->MouseMove(x, y);
+  game.Key("Return");
+  ASSERT_EQ(game.form->Image1->WindowRect(), board);
+  game.form->MouseDown(toolkit::mbLeft, x, y);
+  game.form->MouseUp(toolkit::mbLeft, x, y);
+  EXPECT_EQ(game.form->Session().Game().Board()(4, 3), cvBlack);
+  EXPECT_EQ(game.Cues().back(), "Blackwave");
+}
+
 TEST(Flow, TheBoardTakesNoClicksBeforeTheFirstStart) {
   GameFixture game;
   EXPECT_FALSE(game.form->Image1->Enabled());
   game.Hover(50, 20);
   game.ClickBoardAt(50, 20);
-  EXPECT_EQ(game.form->MouseX, 0);
-  EXPECT_EQ(game.form->Game.Board(), Grid{});
+  EXPECT_EQ(game.form->MouseX(), 0);
+  EXPECT_EQ(game.form->Session().Game().Board(), Grid{});
   EXPECT_TRUE(game.Cues().empty());
 
   // Even a click that reached the board would find no squares laid out yet.
-  game.form->MouseX = 50;
-  game.form->MouseY = 50;
-  game.form->Image1Click();
-  EXPECT_EQ(game.form->Game.Board(), Grid{});
-  EXPECT_EQ(game.form->Game.Undoable().board, Grid{});
+  game.form->Image1Click(50, 50);
+  EXPECT_EQ(game.form->Session().Game().Board(), Grid{});
+  EXPECT_EQ(game.form->Session().Game().Undoable().board, Grid{});
   EXPECT_FALSE(game.form->Button6->Enabled());
   EXPECT_TRUE(game.Cues().empty());
 }

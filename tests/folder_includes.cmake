@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that includes point down: run with -DSOURCE_DIR=<the source tree>.
-#   engine/ includes only engine/, toolkit/ only toolkit/;
-#   game/ only game/ and engine/;
-#   view/, sound/ and gameover/ no ui/;
-#   only ui/, tools/, tests/ and bench/ include ui/.
+#   engine/ includes only engine/, toolkit/ only toolkit/ (nothing of the game);
+#   game/ only game/ and engine/; protocol/ only protocol/, game/ and engine/;
+#   view/, sound/ and gameover/ each only itself, game/ and toolkit/: never ui/ or each other;
+#   ui/, tools/, tests/ and bench/ anything.
 # Fails with every include that breaks a rule, file by file.
 cmake_minimum_required(VERSION 3.25)
 
@@ -12,17 +12,19 @@ set(RULES
   "engine|engine"
   "toolkit|toolkit"
   "game|game,engine"
-  "view|game,engine,toolkit,view"
-  "sound|game,engine,toolkit,sound"
-  "gameover|game,engine,toolkit,gameover,view")
+  "protocol|protocol,game,engine"
+  "view|view,game,toolkit"
+  "sound|sound,game,toolkit"
+  "gameover|gameover,game,toolkit")
 set(MAY_INCLUDE_UI ui tools tests bench)
-set(PROJECT_FOLDERS engine toolkit game view sound gameover ui tools tests bench)
+set(PROJECT_FOLDERS engine toolkit game protocol view sound gameover ui tools tests bench)
 
 set(broken "")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/engine/*.h ${SOURCE_DIR}/engine/*.cpp
   ${SOURCE_DIR}/toolkit/*.h ${SOURCE_DIR}/toolkit/*.cpp
   ${SOURCE_DIR}/game/*.h ${SOURCE_DIR}/game/*.cpp
+  ${SOURCE_DIR}/protocol/*.h ${SOURCE_DIR}/protocol/*.cpp
   ${SOURCE_DIR}/view/*.h ${SOURCE_DIR}/view/*.cpp
   ${SOURCE_DIR}/sound/*.h ${SOURCE_DIR}/sound/*.cpp
   ${SOURCE_DIR}/gameover/*.h ${SOURCE_DIR}/gameover/*.cpp
@@ -44,9 +46,9 @@ foreach(source ${sources})
       set(restricted TRUE)
     endif()
   endforeach()
-  file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^#include \"[^\"]+\"")
+  file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
   foreach(line ${lines})
-    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" included "${line}")
     string(REGEX MATCH "^[^/]+" target "${included}")
     if(NOT target IN_LIST PROJECT_FOLDERS)
       continue()

@@ -59,7 +59,7 @@ class GameFixture {
 // Puts a position on the board of a started game, then runs the status refresh and the turn
 // check as after any change of the board.
 inline void SetPosition(GameFixture& game, const Grid& board, Disc side) {
-  game.form->Game.Seed(board, side);
+  game.form->Session().PutPosition(board, side);
   game.form->Action2Execute();
   game.form->Action3Execute();
   game.form->Present();

@@ -53,8 +53,9 @@ class GameOver : public ::testing::TestWithParam<Ending> {
     if (ending.japanese) game.Click(game.form->Button4);
     game.Start();
     TForm1& form = *game.form;
-    form.Game.Seed(Picture(ending.position), ending.mover);
-    ForEachSquare([&](int x, int y) { form.DrawCell(x, y, KindOf(form.Game.Board()(x, y))); });
+    form.Session().PutPosition(Picture(ending.position), ending.mover);
+    ForEachSquare(
+        [&](int x, int y) { form.DrawCell(x, y, KindOf(form.Session().Game().Board()(x, y))); });
     form.Action2Execute();
     form.Action3Execute();
     beforeLastMove = form.Image1->Picture();
@@ -71,8 +72,8 @@ class GameOver : public ::testing::TestWithParam<Ending> {
 TEST_P(GameOver, TellsTheResultInTheInterfaceLanguage) {
   PlayToTheEnd();
   const TForm1& form = *game.form;
-  const ResultWords words{form.TextVs, form.RadioGroup1->Items[0], form.RadioGroup1->Items[1],
-                          form.TextVictory, form.TextDraw};
+  const ResultWords words{form.TextVs(), form.RadioGroup1->Items[0], form.RadioGroup1->Items[1],
+                          form.TextVictory(), form.TextDraw()};
   const ResultLines lines = BuildResultLines(form.Panel2->Caption(), form.Panel3->Caption(), words);
   EXPECT_EQ(lines.score, GetParam().lines.score);
   EXPECT_EQ(lines.winner, GetParam().lines.winner);
@@ -121,7 +122,7 @@ TEST_P(GameOver, DecoratesTheBoardWithoutCoveringThePosition) {
 
   // Away from the text and the decoration the board shows the final position: as it stood
   // before the last move, except for the two squares that move changed.
-  const int cell = game.form->CellSize;
+  const int cell = game.form->CellSize();
   const toolkit::TRect lastMove{0, 0, 10 + 2 * cell + 4, 10 + cell + 4};
   int kept = 0;
   for (int y = 0; y < side; ++y) {

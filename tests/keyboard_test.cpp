@@ -35,16 +35,16 @@ void Reach(GameFixture& game, When when) {
   game.Start();
   if (when == When::AfterMove) game.Square(4, 3);
   if (when == When::PassOffered || when == When::GameOver) {
-    game.form->Game.Seed(kWhiteMustPass, game.form->Game.SideToMove());
+    game.form->Session().PutPosition(kWhiteMustPass, game.form->Session().Game().SideToMove());
     game.form->Action2Execute();
     game.form->Action3Execute();
     game.Square(3, 1);
   }
   if (when == When::GameOver) {
     game.Click(game.form->Button3);  // black's turn again: fill the board's last gap by hand
-    game.form->Game.Seed(Picture({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
-                                  "BBBBBBBB", "BBBBBBBB", "BBBBBBW."}),
-                         game.form->Game.SideToMove());
+    game.form->Session().PutPosition(Picture({"BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBBB",
+                                              "BBBBBBBB", "BBBBBBBB", "BBBBBBBB", "BBBBBBW."}),
+                                     game.form->Session().Game().SideToMove());
     game.form->Action2Execute();
     game.form->Action3Execute();
     game.Square(8, 8);
@@ -156,7 +156,7 @@ TEST(GameKeys, AHeldKeyRepeatsOnlyTheCursorsMoves) {
   left.repeat = true;
   game.form->KeyDown(left);
   game.form->KeyDown(left);
-  EXPECT_EQ(game.form->CursorX, 2);
+  EXPECT_EQ(game.form->CursorX(), 2);
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ const Text kTexts[] = {
      "白(しろ)"},
     {"count", [](const TForm1& f) { return f.RadioGroup3->Caption(); }, "How Many Handy caps ?",
      "ハンディの数"},
-    {"vs", [](const TForm1& f) { return f.TextVs; }, " vs ", "対"},
-    {"victory", [](const TForm1& f) { return f.TextVictory; }, "Victory", "優勝"},
-    {"draw", [](const TForm1& f) { return f.TextDraw; }, "Draw", "引分"},
+    {"vs", [](const TForm1& f) { return f.TextVs(); }, " vs ", "対"},
+    {"victory", [](const TForm1& f) { return f.TextVictory(); }, "Victory", "優勝"},
+    {"draw", [](const TForm1& f) { return f.TextDraw(); }, "Draw", "引分"},
     {"Undo", [](const TForm1& f) { return f.Button6->Caption(); }, "Undo", "取消"},
 };
 
@@ -87,7 +87,8 @@ TEST(LanguageSwitch, KeepsTheChoicesWithoutRedrawingThePreview) {
   EXPECT_EQ(game.form->Image2->Picture().Pixel(1, 1), toolkit::clFuchsia);
 
   game.Start();
-  EXPECT_EQ(game.form->Game.SideToMove(), 1) << "white moves first, as chosen before the switch";
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), 1)
+      << "white moves first, as chosen before the switch";
   EXPECT_FALSE(game.form->Panel4->Visible());
   EXPECT_FALSE(game.form->Button4->Visible());
 }

@@ -104,7 +104,7 @@ TEST_P(WorkedLayoutTest, StartPlacesEveryControlAroundTheBoard) {
   game.Start();
   const TForm1& form = *game.form;
 
-  EXPECT_EQ(form.CellSize, want.cellSize);
+  EXPECT_EQ(form.CellSize(), want.cellSize);
   EXPECT_EQ(BoxOf(*form.Image1), want.board);
   EXPECT_EQ(BoxOf(*form.Button5), want.hint);
   EXPECT_EQ(BoxOf(*form.Button6), want.undo);
@@ -159,7 +159,7 @@ TEST_P(NarrowAreaTest, BoardAndControlsStayOnScreenWithPositiveSizes) {
   EXPECT_EQ(board.Width(), board.Height());
   EXPECT_EQ(form.Image1->Picture().Width(), board.Width());
   EXPECT_EQ(form.Image1->Picture().Height(), board.Height());
-  EXPECT_GE(form.CellSize, 1);
+  EXPECT_GE(form.CellSize(), 1);
   for (const TControl* control : PlayTimeControls(form)) {
     const TRect r = control->WindowRect();
     EXPECT_GE(r.Width(), 1) << control->Name();

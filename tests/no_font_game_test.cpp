@@ -22,7 +22,7 @@ using game_over_probe::IsYellowInk;
 Square FirstMove(const TForm1& form) {
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
-      if (form.Game.MoveMap()(x, y)) return {x, y};
+      if (form.Session().Game().MoveMap()(x, y)) return {x, y};
     }
   }
   return {0, 0};

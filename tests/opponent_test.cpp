@@ -30,7 +30,7 @@ void ChooseOpponent(GameFixture& game, int item) {
 // Lets the window's thread take the computer's answer, as the message loop does once the pause
 // has passed; the headless clock jumps to that moment.
 void AwaitComputer(GameFixture& game) {
-  while (game.form->ComputerThinking()) {
+  while (game.form->Session().ComputerThinking()) {
     ASSERT_GT(game.backend.RunPosted(*game.form, kPatience), 0) << "no answer came";
   }
 }
@@ -107,36 +107,37 @@ TEST_P(ComputerReply, TakesTheRoadOfAClick) {
   game.Start();
   const bool personFirst = c.firstMoverItem != c.computerSide;
   if (personFirst) {
-    EXPECT_FALSE(game.form->ComputerThinking());
-    const Square move = *FirstLegalMove(game.form->Game.Board(), Opponent(c.computerSide));
+    EXPECT_FALSE(game.form->Session().ComputerThinking());
+    const Square move =
+        *FirstLegalMove(game.form->Session().Game().Board(), Opponent(c.computerSide));
     game.Square(move.x, move.y);
   }
-  ASSERT_TRUE(game.form->ComputerThinking());
-  ASSERT_EQ(game.form->Game.SideToMove(), c.computerSide);
-  const Grid before = game.form->Game.Board();
+  ASSERT_TRUE(game.form->Session().ComputerThinking());
+  ASSERT_EQ(game.form->Session().Game().SideToMove(), c.computerSide);
+  const Grid before = game.form->Session().Game().Board();
   const std::size_t cuesBefore = game.Cues().size();
 
   AwaitComputer(game);
-  const std::optional<Square> reply = NewDisc(before, game.form->Game.Board());
+  const std::optional<Square> reply = NewDisc(before, game.form->Session().Game().Board());
   ASSERT_TRUE(reply.has_value());
   EXPECT_TRUE(IsPlayable(before, reply->x, reply->y, c.computerSide));
-  EXPECT_EQ(game.form->Game.Board(), Played(before, *reply, c.computerSide));
+  EXPECT_EQ(game.form->Session().Game().Board(), Played(before, *reply, c.computerSide));
   const std::vector<std::string> cues = game.Cues();
   ASSERT_EQ(cues.size(), cuesBefore + 1);
   EXPECT_EQ(cues.back(), c.computerSide == cvBlack ? "Blackwave" : "Whitewave");
   ForEachSquare([&](int x, int y) {
-    if (game.form->Game.Board()(x, y) == cvEmpty) return;
-    EXPECT_EQ(SquareOnScreen(game, {x, y}), DiscColour(game.form->Game.Board()(x, y)))
+    if (game.form->Session().Game().Board()(x, y) == cvEmpty) return;
+    EXPECT_EQ(SquareOnScreen(game, {x, y}), DiscColour(game.form->Session().Game().Board()(x, y)))
         << x << "," << y;
   });
-  const DiscCounts counts = CountDiscs(game.form->Game.Board());
+  const DiscCounts counts = CountDiscs(game.form->Session().Game().Board());
   EXPECT_EQ(game.form->Panel2->Caption(), std::to_string(counts.black));
   EXPECT_EQ(game.form->Panel3->Caption(), std::to_string(counts.white));
-  EXPECT_EQ(game.form->Game.SideToMove(), Opponent(c.computerSide));
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), Opponent(c.computerSide));
   EXPECT_EQ(SideIndicatorOnScreen(game), DiscColour(Opponent(c.computerSide)));
-  EXPECT_EQ(game.form->Game.MoveMap(),
-            LegalMoves(game.form->Game.Board(), Opponent(c.computerSide)));
-  EXPECT_FALSE(game.form->ComputerThinking());
+  EXPECT_EQ(game.form->Session().Game().MoveMap(),
+            LegalMoves(game.form->Session().Game().Board(), Opponent(c.computerSide)));
+  EXPECT_FALSE(game.form->Session().ComputerThinking());
   // Undo takes back a person's move only: with none made yet there is nothing to take back.
   EXPECT_EQ(game.form->Button6->Enabled(), personFirst);
 }
@@ -172,9 +173,9 @@ TEST(Opponent, ThePersonCannotActForTheComputer) {
   game.Start();
   SetPosition(game, kWhiteMustPass, cvBlack);
   game.Square(3, 1);
-  ASSERT_TRUE(game.form->ComputerThinking());
+  ASSERT_TRUE(game.form->Session().ComputerThinking());
   ASSERT_TRUE(game.form->Button3->Visible());
-  const Grid board = game.form->Game.Board();
+  const Grid board = game.form->Session().Game().Board();
   const std::size_t cues = game.Cues().size();
 
   game.Click(game.form->Button3);
@@ -182,9 +183,9 @@ TEST(Opponent, ThePersonCannotActForTheComputer) {
   EXPECT_NE(SquareOnScreen(game, {3, 4}), toolkit::clLime);
   game.user.Release(*game.form->Button5);
   game.Square(3, 4);
-  EXPECT_EQ(game.form->Game.Board(), board);
+  EXPECT_EQ(game.form->Session().Game().Board(), board);
   EXPECT_EQ(game.Cues().size(), cues);
-  EXPECT_EQ(game.form->Game.SideToMove(), cvWhite);
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvWhite);
 }
 
 TEST(Opponent, PassesByItselfWhenItCannotMove) {
@@ -195,15 +196,15 @@ TEST(Opponent, PassesByItselfWhenItCannotMove) {
   game.Square(3, 1);
   AwaitComputer(game);
   EXPECT_EQ(game.Cues().back(), "m0wave");
-  EXPECT_EQ(game.form->Game.SideToMove(), cvBlack);
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvBlack);
   EXPECT_FALSE(game.form->Button3->Visible());
-  EXPECT_EQ(game.form->Game.PassFlag(), 0);
-  EXPECT_TRUE(game.form->Game.MoveMap()(3, 4));
+  EXPECT_EQ(game.form->Session().Game().PassFlag(), 0);
+  EXPECT_TRUE(game.form->Session().Game().MoveMap()(3, 4));
 
   // Undo goes back to the person's move, past the computer's Pass.
   game.Click(game.form->Button6);
-  EXPECT_EQ(game.form->Game.Board(), kWhiteMustPass);
-  EXPECT_EQ(game.form->Game.SideToMove(), cvBlack);
+  EXPECT_EQ(game.form->Session().Game().Board(), kWhiteMustPass);
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvBlack);
   EXPECT_FALSE(game.form->Button3->Visible());
 }
 
@@ -215,36 +216,36 @@ TEST(Opponent, OffersPassToThePersonAndAnswersIt) {
   game.Start();
   SetPosition(game, kBlackMustPassTwice, cvBlack);
   ASSERT_TRUE(game.form->Button3->Visible());
-  EXPECT_FALSE(game.form->ComputerThinking());
+  EXPECT_FALSE(game.form->Session().ComputerThinking());
 
   game.Click(game.form->Button3);
-  ASSERT_TRUE(game.form->ComputerThinking());
+  ASSERT_TRUE(game.form->Session().ComputerThinking());
   AwaitComputer(game);
   EXPECT_EQ(game.Cues().back(), "Whitewave");
-  ASSERT_EQ(game.form->Game.SideToMove(), cvBlack);
-  ASSERT_EQ(LegalMoves(game.form->Game.Board(), cvBlack), MoveGrid{});
+  ASSERT_EQ(game.form->Session().Game().SideToMove(), cvBlack);
+  ASSERT_EQ(LegalMoves(game.form->Session().Game().Board(), cvBlack), MoveGrid{});
   EXPECT_TRUE(game.form->Button3->Visible());
   EXPECT_TRUE(game.form->Button3->Enabled());
-  EXPECT_FALSE(game.form->ComputerThinking());
+  EXPECT_FALSE(game.form->Session().ComputerThinking());
 }
 
 TEST(Opponent, UndoTakesBackThePersonsMoveWithTheReply) {
   GameFixture game;
   ChooseOpponent(game, kComputerWhite);
   game.Start();
-  const Grid start = game.form->Game.Board();
+  const Grid start = game.form->Session().Game().Board();
   game.Square(4, 3);
-  const Grid afterPerson = game.form->Game.Board();
+  const Grid afterPerson = game.form->Session().Game().Board();
   AwaitComputer(game);
-  const std::optional<Square> reply = NewDisc(afterPerson, game.form->Game.Board());
+  const std::optional<Square> reply = NewDisc(afterPerson, game.form->Session().Game().Board());
   ASSERT_TRUE(reply.has_value());
 
   game.Click(game.form->Button6);
   EXPECT_EQ(game.Cues().back(), "m2wave");
-  EXPECT_EQ(game.form->Game.Board(), start);
-  EXPECT_EQ(game.form->Game.SideToMove(), cvBlack);
+  EXPECT_EQ(game.form->Session().Game().Board(), start);
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvBlack);
   EXPECT_FALSE(game.form->Button6->Enabled());
-  EXPECT_FALSE(game.form->ComputerThinking());
+  EXPECT_FALSE(game.form->Session().ComputerThinking());
   EXPECT_EQ(SquareOnScreen(game, {4, 3}), clBoardGreen);
   EXPECT_EQ(SquareOnScreen(game, *reply), clBoardGreen);
   EXPECT_EQ(SquareOnScreen(game, {4, 4}), clWhiteDisc);
@@ -253,7 +254,7 @@ TEST(Opponent, UndoTakesBackThePersonsMoveWithTheReply) {
 
   // The person moves again and the computer answers again.
   game.Square(3, 4);
-  EXPECT_TRUE(game.form->ComputerThinking());
+  EXPECT_TRUE(game.form->Session().ComputerThinking());
 }
 
 // Undo, Start and End do not wait for the search: the answer it would have given never comes.
@@ -269,12 +270,12 @@ TEST_P(InterruptedSearch, DropsTheAnswer) {
   GameFixture game;
   ChooseOpponent(game, kComputerWhite);
   game.Start();
-  const Grid start = game.form->Game.Board();
+  const Grid start = game.form->Session().Game().Board();
   game.Square(4, 3);
-  ASSERT_TRUE(game.form->ComputerThinking());
+  ASSERT_TRUE(game.form->Session().ComputerThinking());
 
   GetParam().press(game);
-  EXPECT_FALSE(game.form->ComputerThinking());
+  EXPECT_FALSE(game.form->Session().ComputerThinking());
   game.backend.RunPosted(*game.form);
   GetParam().check(game, start);
   EXPECT_NE(game.Cues().back(), "Whitewave");
@@ -284,14 +285,14 @@ INSTANTIATE_TEST_SUITE_P(
     Opponent, InterruptedSearch,
     testing::Values(InterruptCase{"Undo", [](GameFixture& g) { g.Click(g.form->Button6); },
                                   [](GameFixture& g, const Grid& start) {
-                                    EXPECT_EQ(g.form->Game.Board(), start);
-                                    EXPECT_EQ(g.form->Game.SideToMove(), cvBlack);
+                                    EXPECT_EQ(g.form->Session().Game().Board(), start);
+                                    EXPECT_EQ(g.form->Session().Game().SideToMove(), cvBlack);
                                     EXPECT_EQ(SquareOnScreen(g, {4, 3}), clBoardGreen);
                                   }},
                     InterruptCase{"Start", [](GameFixture& g) { g.Start(); },
                                   [](GameFixture& g, const Grid& start) {
-                                    EXPECT_EQ(g.form->Game.Board(), start);
-                                    EXPECT_EQ(g.form->Game.SideToMove(), cvBlack);
+                                    EXPECT_EQ(g.form->Session().Game().Board(), start);
+                                    EXPECT_EQ(g.form->Session().Game().SideToMove(), cvBlack);
                                     EXPECT_FALSE(g.form->Button6->Enabled());
                                     EXPECT_EQ(g.Cues().back(), "win1wave");
                                   }},
@@ -308,10 +309,10 @@ TEST(Opponent, APersonOpponentLeavesBothColoursToTheMouse) {
   EXPECT_EQ(game.form->LevelGroup->ItemIndex, kDefaultLevel - 1);
   game.Start();
   game.Square(4, 3);
-  EXPECT_FALSE(game.form->ComputerThinking());
+  EXPECT_FALSE(game.form->Session().ComputerThinking());
   EXPECT_EQ(game.backend.RunPosted(*game.form), 0);
   game.Square(3, 3);
-  EXPECT_EQ(game.form->Game.Board()(3, 3), cvWhite);
+  EXPECT_EQ(game.form->Session().Game().Board()(3, 3), cvWhite);
   EXPECT_EQ(game.Cues().back(), "Whitewave");
 }
 
@@ -321,11 +322,11 @@ TEST(Opponent, ChoicesFromTheCommandLineShowOnThePanelAndHoldAtStart) {
   EXPECT_EQ(game.form->OpponentGroup->ItemIndex, kComputerBlack);
   EXPECT_EQ(game.form->LevelGroup->ItemIndex, 4);
   game.Start();
-  EXPECT_TRUE(game.form->ComputerThinking());
-  EXPECT_EQ(game.form->ChosenOpponent.level, 5);
-  EXPECT_EQ(game.form->ChosenOpponent.seed, 9u);
+  EXPECT_TRUE(game.form->Session().ComputerThinking());
+  EXPECT_EQ(game.form->Session().Opponent().level, 5);
+  EXPECT_EQ(game.form->Session().Opponent().seed, 9u);
   AwaitComputer(game);
-  EXPECT_EQ(game.form->Game.SideToMove(), cvWhite);
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvWhite);
 }
 
 namespace {
@@ -371,8 +372,8 @@ TEST(Opponent, TheJapaneseSwitchTranslatesTheChoiceAndKeepsIt) {
   EXPECT_EQ(game.form->OpponentGroup->ItemIndex, kComputerBlack);
   EXPECT_EQ(game.form->LevelGroup->ItemIndex, 4);
   game.Start();
-  EXPECT_TRUE(game.form->ComputerThinking());
-  EXPECT_EQ(game.form->ChosenOpponent.level, 5);
+  EXPECT_TRUE(game.form->Session().ComputerThinking());
+  EXPECT_EQ(game.form->Session().Opponent().level, 5);
 }
 
 // The two groups lie on the settings panel clear of every other control on it, and every
@@ -413,7 +414,8 @@ namespace {
 std::optional<std::string> PersonsLine(const TForm1& form) {
   if (!form.Image1->Enabled()) return std::nullopt;
   if (form.Button3->Visible()) return "click Button3";
-  const std::optional<Square> move = FirstLegalMove(form.Game.Board(), form.Game.SideToMove());
+  const std::optional<Square> move =
+      FirstLegalMove(form.Session().Game().Board(), form.Session().Game().SideToMove());
   if (!move) return std::nullopt;
   return "square " + std::to_string(move->x) + " " + std::to_string(move->y);
 }
@@ -439,7 +441,7 @@ TEST(ScriptedOpponent, PlaysTheSameWholeGameEveryTime) {
   EXPECT_EQ(script::OpponentJson(first.Form()),
             (nlohmann::json{{"kind", "black"}, {"level", 1}, {"seed", 0}}));
   while (const std::optional<std::string> line = PersonsLine(first.Form())) {
-    ASSERT_EQ(first.Form().Game.SideToMove(), cvWhite) << *line;
+    ASSERT_EQ(first.Form().Session().Game().SideToMove(), cvWhite) << *line;
     both(*line);
     ASSERT_LT(number, 100) << "the game does not end";
   }

@@ -80,7 +80,7 @@ void ExpectBoardOnScreen(GameFixture& game, const Grid& board) {
 }
 
 void AwaitComputer(GameFixture& game) {
-  while (game.form->ComputerThinking()) {
+  while (game.form->Session().ComputerThinking()) {
     ASSERT_GT(game.backend.RunPosted(*game.form, kPatience), 0) << "no answer came";
   }
 }
@@ -112,8 +112,46 @@ TEST(RecordsWindow, CopyGivesTheMoveListFromTheStandardStartAndGgfFromAHandicap)
   const Result<GameRecord> copied = ReadRecord(handicapped.backend.ClipboardText());
   ASSERT_TRUE(copied) << copied.Error();
   EXPECT_TRUE(handicapped.backend.ClipboardText().starts_with("(;GM[Othello]"));
-  EXPECT_EQ(copied->start, handicapped.form->Game.Start());
-  EXPECT_EQ(copied->moves, handicapped.form->Game.Moves());
+  EXPECT_EQ(copied->start, handicapped.form->Session().Game().Start());
+  EXPECT_EQ(copied->moves, handicapped.form->Session().Game().Moves());
+}
+
+// Black has no move after these eight: the pass just made must come back with the paste, or
+// Pass would be offered again.
+TEST(RecordsWindow, CopyKeepsAPassJustMadeAndPasteGivesItBack) {
+  GameFixture game;
+  game.backend.SetClipboardText("c4 c3 c2 b2 e6 c1 a1 a3");
+  game.Key("Ctrl+V");
+  ASSERT_TRUE(game.form->Button3->Visible()) << "black must pass";
+  game.Click(game.form->Button3);
+  const std::vector<PlayedMove> played = game.form->Session().Game().Moves();
+  ASSERT_EQ(played.size(), 9u);
+  game.Key("Ctrl+C");
+  GameFixture pasted;
+  pasted.backend.SetClipboardText(game.backend.ClipboardText());
+  pasted.Key("Ctrl+V");
+  EXPECT_EQ(pasted.form->Session().Game().Moves(), played) << game.backend.ClipboardText();
+  EXPECT_EQ(pasted.form->Session().Game().SideToMove(), cvWhite);
+  EXPECT_FALSE(pasted.form->Button3->Visible()) << "no second pass is offered";
+}
+
+TEST(RecordsWindow, AServerGamePlayedOnKeepsItsTagsAndTheFirstOfTwoIsOpenedWithAWord) {
+  GameFixture game;
+  const std::string synchro =
+      "(;GM[Othello]PC[GGS/os]PB[alpha]PW[beta]RB[1988.12]TY[s8]RE[?]B[f5]W[d6];)";
+  game.backend.SetClipboardText("2 " + synchro + synchro);
+  game.Key("Ctrl+V");
+  EXPECT_EQ(game.form->Message(), "The record holds 2 games; this is the first");
+  game.Square(3, 3);  // black's c3
+  const std::string text = GgfText(*game.form->CurrentRecord());
+  EXPECT_TRUE(
+      text.starts_with("(;GM[Othello]PC[GGS/os, continued in Kandrix]PB[alpha]PW[beta]"
+                       "RB[1988.12]TY[s8]RE[?]"))
+      << text;
+  EXPECT_TRUE(text.ends_with("B[f5]W[d6]B[c3];)")) << text;
+  game.Start();
+  EXPECT_TRUE(GgfText(*game.form->CurrentRecord()).starts_with("(;GM[Othello]PC[Kandrix]"))
+      << "a new game is Kandrix's own";
 }
 
 TEST(RecordsWindow, PasteShowsThePositionWithItsMovesReadyToPlayOn) {
@@ -122,7 +160,7 @@ TEST(RecordsWindow, PasteShowsThePositionWithItsMovesReadyToPlayOn) {
   game.Key("Ctrl+V");
   const GameRecord pasted = Recorded("f5d6c3");
   EXPECT_FALSE(game.form->Panel4->Visible()) << "the game is on, as after Start";
-  EXPECT_EQ(game.form->Game.Moves(), pasted.moves);
+  EXPECT_EQ(game.form->Session().Game().Moves(), pasted.moves);
   ExpectBoardOnScreen(game, BoardAfter(pasted));
   EXPECT_EQ(game.form->Panel2->Caption(), "5");
   EXPECT_EQ(game.form->Panel3->Caption(), "2");
@@ -139,15 +177,15 @@ TEST(RecordsWindow, APastedGameGoesOnAgainstTheComputer) {
   game.backend.SetClipboardText("f5");
   game.Key("Ctrl+V");
   AwaitComputer(game);
-  ASSERT_EQ(game.form->Game.Moves().size(), 2u) << "white's reply to f5";
-  EXPECT_EQ(game.form->Game.SideToMove(), cvBlack);
+  ASSERT_EQ(game.form->Session().Game().Moves().size(), 2u) << "white's reply to f5";
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvBlack);
 }
 
 TEST(RecordsWindow, APastedGameThatIsOverShowsItsEnd) {
   GameFixture game;
   game.backend.SetClipboardText("d3e3f3e2f1g2e6d1e1g1h1h3c1c6b7");
   game.Key("Ctrl+V");
-  EXPECT_TRUE(game.form->Game.IsOver());
+  EXPECT_TRUE(game.form->Session().Game().IsOver());
   EXPECT_FALSE(game.form->Image1->Enabled());
   EXPECT_EQ(game.Cues().back(), "winwave") << "the game-over screen's clip";
 }
@@ -191,9 +229,9 @@ TEST(RecordsWindow, OpeningAFilePlaysOnFromItAgainstTheComputerItNames) {
   std::ofstream(folder.Path() / "game.ggf") << GgfText(record);
   GameFixture game;
   game.form->OpenGame(folder.Path() / "game.ggf");
-  EXPECT_EQ(game.form->Game.Moves(), record.moves);
-  EXPECT_EQ(game.form->ChosenOpponent.opponent, OpponentKind::ComputerWhite);
-  EXPECT_EQ(game.form->ChosenOpponent.level, 2);
+  EXPECT_EQ(game.form->Session().Game().Moves(), record.moves);
+  EXPECT_EQ(game.form->Session().Opponent().opponent, OpponentKind::ComputerWhite);
+  EXPECT_EQ(game.form->Session().Opponent().level, 2);
   EXPECT_EQ(game.form->OpponentGroup->ItemIndex, int(OpponentKind::ComputerWhite));
 }
 
@@ -234,17 +272,17 @@ TEST(RecordsWindow, RTakesUpTheLastUnfinishedGameWithItsComputer) {
   GameFixture game;
   game.form->KeepGamesIn(folder.Path());
   game.Key("R");
-  EXPECT_EQ(game.form->ChosenOpponent.opponent, OpponentKind::ComputerBlack);
-  EXPECT_EQ(game.form->ChosenOpponent.level, 4);
+  EXPECT_EQ(game.form->Session().Opponent().opponent, OpponentKind::ComputerBlack);
+  EXPECT_EQ(game.form->Session().Opponent().level, 4);
   AwaitComputer(game);
-  ASSERT_EQ(game.form->Game.Moves().size(), 3u) << "black, the computer, answers d6";
-  ExpectBoardOnScreen(game, game.form->Game.Board());
+  ASSERT_EQ(game.form->Session().Game().Moves().size(), 3u) << "black, the computer, answers d6";
+  ExpectBoardOnScreen(game, game.form->Session().Game().Board());
   const GameRecord onFile = *ReadGgf(Read(*store.File()));
-  EXPECT_EQ(onFile.moves, game.form->Game.Moves()) << "kept in the same file";
+  EXPECT_EQ(onFile.moves, game.form->Session().Game().Moves()) << "kept in the same file";
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 
   game.Key("R");
-  EXPECT_EQ(game.form->Game.Moves().size(), 3u) << "R only on the settings panel";
+  EXPECT_EQ(game.form->Session().Game().Moves().size(), 3u) << "R only on the settings panel";
 
   GameFixture nothing;
   nothing.form->KeepGamesIn(folder.Path() / "none");
@@ -259,10 +297,10 @@ TEST(RecordsWindow, TheAnalysisIsKeptWithTheGameAndComesBackWithIt) {
   game.form->KeepGamesIn(folder.Path());
   game.backend.SetClipboardText("d3e3f3e2f1g2e6d1e1g1h1h3c1c6b7");  // over after these
   game.Key("Ctrl+V");
-  while (game.form->Analysing()) {
+  while (game.form->Session().Analysing()) {
     ASSERT_GT(game.backend.RunPosted(*game.form, kPatience), 0) << "the analysis never ended";
   }
-  const auto analysed = game.form->Game.Analysis();
+  const auto analysed = game.form->Session().Game().Analysis();
   ASSERT_GT(std::ranges::count_if(analysed, [](const auto& a) { return a.has_value(); }), 10);
   const fs::path file = fs::directory_iterator(folder.Path())->path();
   GameRecord kept = *ReadGgf(Read(file));
@@ -271,7 +309,7 @@ TEST(RecordsWindow, TheAnalysisIsKeptWithTheGameAndComesBackWithIt) {
 
   GameFixture reopened;
   reopened.form->OpenGame(file);
-  EXPECT_EQ(reopened.form->Game.Analysis(), analysed) << "at once, before any analysis";
+  EXPECT_EQ(reopened.form->Session().Game().Analysis(), analysed) << "at once, before any analysis";
 }
 
 TEST(RecordsWindow, TheScriptCopiesPastesOpensAndTellsRecordMessageAndClipboard) {

@@ -109,7 +109,7 @@ class ResultTextOnBoard : public ::testing::Test {
   }
   toolkit::TCanvas& board() { return game.form->Image1->Canvas(); }
   void Draw(int black, int white, toolkit::TColor colour) {
-    game.form->Game.Seed(BoardWithCounts(black, white), cvBlack);
+    game.form->Session().PutPosition(BoardWithCounts(black, white), cvBlack);
     board().Brush.SetColor(toolkit::clWhite);
     board().Brush.SetStyle(toolkit::bsClear);
     game.form->DrawResultText(board(), colour);

@@ -2,6 +2,7 @@
 // Review, take-back and analysis, driven through the keys and clicks of the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ TColor DiscOnScreen(GameFixture& game, Square square) {
   game.form->Present();
   const toolkit::TRect board = game.form->Image1->WindowRect();
   const toolkit::TPoint centre = game.form->CellCentre(square.x, square.y);
-  return game.WindowPixel(board.Left + centre.X - game.form->CellSize / 4, board.Top + centre.Y);
+  return game.WindowPixel(board.Left + centre.X - game.form->CellSize() / 4, board.Top + centre.Y);
 }
 
 TColor CentreOnScreen(GameFixture& game, Square square) {
@@ -51,7 +52,8 @@ void ExpectBoardShows(GameFixture& game, const Grid& board) {
 
 // The first legal square of the side to move, row by row from the top.
 Square FirstMove(const GameFixture& game) {
-  return fuzz::Moves(game.form->Game.Board(), game.form->Game.SideToMove()).front();
+  return fuzz::Moves(game.form->Session().Game().Board(), game.form->Session().Game().SideToMove())
+      .front();
 }
 
 // Plays the first legal square `count` times with clicks; the squares played.
@@ -78,21 +80,21 @@ std::pair<Grid, Disc> Replayed(const std::vector<Square>& moves, std::size_t pli
 // Calls the keyboard's cursor up on its first square, walks it to the square and plays there.
 void PlayWithKeys(GameFixture& game, Square square) {
   game.Key("Left");
-  for (int x = game.form->CursorX; x < square.x; ++x) game.Key("Right");
-  for (int x = game.form->CursorX; x > square.x; --x) game.Key("Left");
-  for (int y = game.form->CursorY; y < square.y; ++y) game.Key("Down");
-  for (int y = game.form->CursorY; y > square.y; --y) game.Key("Up");
+  for (int x = game.form->CursorX(); x < square.x; ++x) game.Key("Right");
+  for (int x = game.form->CursorX(); x > square.x; --x) game.Key("Left");
+  for (int y = game.form->CursorY(); y < square.y; ++y) game.Key("Down");
+  for (int y = game.form->CursorY(); y > square.y; --y) game.Key("Up");
   game.Key("Return");
 }
 
 void AwaitComputer(GameFixture& game) {
-  while (game.form->ComputerThinking()) {
+  while (game.form->Session().ComputerThinking()) {
     ASSERT_GT(game.backend.RunPosted(*game.form, kPatience), 0) << "no answer came";
   }
 }
 
 void AwaitAnalysis(GameFixture& game) {
-  while (game.form->Analysing()) {
+  while (game.form->Session().Analysing()) {
     ASSERT_GT(game.backend.RunPosted(*game.form, kPatience), 0) << "the analysis stalled";
   }
 }
@@ -120,7 +122,7 @@ TEST(Review, StepsThroughTheGameAndComesBackToItUnchanged) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.key);
     game.Key(step.key);
-    ASSERT_EQ(game.form->Game.Reviewed(), step.ply);
+    ASSERT_EQ(game.form->Session().Game().Reviewed(), step.ply);
     if (!step.ply) {
       EXPECT_EQ(BoardPicture(game), playing);
       continue;
@@ -137,7 +139,7 @@ TEST(Review, StepsThroughTheGameAndComesBackToItUnchanged) {
   EXPECT_EQ(game.form->Panel2->Caption(), black);
   EXPECT_EQ(game.form->Panel3->Caption(), white);
   EXPECT_EQ(game.Cues().size(), cues) << "review is silent";
-  EXPECT_EQ(game.form->Game.Moves().size(), 6u);
+  EXPECT_EQ(game.form->Session().Game().Moves().size(), 6u);
 }
 
 // A move in a reviewed position, by click or key, takes the game back to it and goes on: the
@@ -160,20 +162,20 @@ TEST(Review, PlayingInAReviewedPositionTakesTheGameBack) {
       } else {
         game.Square(other.x, other.y);
       }
-      ASSERT_FALSE(game.form->Reviewing());
+      ASSERT_FALSE(game.form->Session().Reviewing());
       moves.resize(ply);
       moves.push_back(other);
-      EXPECT_EQ(game.form->Game.Moves().size(), moves.size());
+      EXPECT_EQ(game.form->Session().Game().Moves().size(), moves.size());
       const auto [after, next] = Replayed(moves, moves.size());
-      EXPECT_EQ(game.form->Game.Board(), after);
-      EXPECT_EQ(game.form->Game.SideToMove(), next);
+      EXPECT_EQ(game.form->Session().Game().Board(), after);
+      EXPECT_EQ(game.form->Session().Game().SideToMove(), next);
       ExpectBoardShows(game, after);
       EXPECT_EQ(game.Cues(), std::vector<std::string>{side == cvBlack ? "Blackwave" : "Whitewave"});
       EXPECT_TRUE(game.form->Button6->Enabled());
 
       game.Click(game.form->Button6);
-      EXPECT_EQ(game.form->Game.Board(), before);
-      EXPECT_EQ(game.form->Game.Moves().size(), ply);
+      EXPECT_EQ(game.form->Session().Game().Board(), before);
+      EXPECT_EQ(game.form->Session().Game().Moves().size(), ply);
       ExpectBoardShows(game, before);
       EXPECT_FALSE(game.form->Button6->Enabled());
     }
@@ -191,28 +193,28 @@ TEST(Review, TakingBackAgainstTheComputerGetsItsReply) {
     game.Square(move.x, move.y);
     AwaitComputer(game);
   }
-  ASSERT_EQ(game.form->Game.Moves().size(), 6u);
+  ASSERT_EQ(game.form->Session().Game().Moves().size(), 6u);
 
   game.Key("PageUp");  // white, the computer, to move
-  const std::vector<PlayedMove> kept = game.form->Game.Moves();
-  const game::Position whiteToMove = game.form->Game.PositionAfter(5);
+  const std::vector<PlayedMove> kept = game.form->Session().Game().Moves();
+  const game::GamePosition whiteToMove = game.form->Session().Game().PositionAfter(5);
   const Square whiteSquare = fuzz::Moves(whiteToMove.board, cvWhite).front();
   game.Square(whiteSquare.x, whiteSquare.y);
-  EXPECT_TRUE(game.form->Reviewing());
-  EXPECT_EQ(game.form->Game.Moves(), kept);
+  EXPECT_TRUE(game.form->Session().Reviewing());
+  EXPECT_EQ(game.form->Session().Game().Moves(), kept);
 
   game.Key("PageUp");  // black to move after four plies
-  const game::Position blackToMove = game.form->Game.PositionAfter(4);
+  const game::GamePosition blackToMove = game.form->Session().Game().PositionAfter(4);
   const Square blackSquare = fuzz::Moves(blackToMove.board, cvBlack).back();
   game.Square(blackSquare.x, blackSquare.y);
-  EXPECT_FALSE(game.form->Reviewing());
-  EXPECT_TRUE(game.form->ComputerThinking());
+  EXPECT_FALSE(game.form->Session().Reviewing());
+  EXPECT_TRUE(game.form->Session().ComputerThinking());
   AwaitComputer(game);
-  const std::vector<PlayedMove>& moves = game.form->Game.Moves();
+  const std::vector<PlayedMove>& moves = game.form->Session().Game().Moves();
   ASSERT_EQ(moves.size(), 6u);
   EXPECT_EQ(moves[4], PlayedMove::At(blackSquare.x, blackSquare.y));
-  EXPECT_EQ(game.form->Game.SideToMove(), cvBlack);
-  ExpectBoardShows(game, game.form->Game.Board());
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvBlack);
+  ExpectBoardShows(game, game.form->Session().Game().Board());
 }
 
 // Stepping back pauses the computer's search, and leaving review lets it search again.
@@ -222,13 +224,34 @@ TEST(Review, PausesTheComputersSearch) {
   game.Start();
   const Square move = FirstMove(game);
   game.Square(move.x, move.y);
-  ASSERT_TRUE(game.form->ComputerThinking());
+  ASSERT_TRUE(game.form->Session().ComputerThinking());
   game.Key("PageUp");
-  EXPECT_FALSE(game.form->ComputerThinking());
+  EXPECT_FALSE(game.form->Session().ComputerThinking());
   game.Key("End");
-  EXPECT_TRUE(game.form->ComputerThinking());
+  EXPECT_TRUE(game.form->Session().ComputerThinking());
   AwaitComputer(game);
-  EXPECT_EQ(game.form->Game.Moves().size(), 2u);
+  EXPECT_EQ(game.form->Session().Game().Moves().size(), 2u);
+}
+
+// Hint pressed in review while it is the computer's turn: the game comes back on the board and
+// the computer goes on thinking, so Hint marks nothing; no mark outlives the computer's reply
+// and the release.
+TEST(Review, HintInReviewOnTheComputersTurnLeavesNoMark) {
+  GameFixture game(1024, 738);
+  game.user.SelectItem(*game.form->OpponentGroup, 2);  // the computer plays black, which begins
+  game.Key("Return");
+  ASSERT_TRUE(game.form->Session().ComputerThinking());
+  game.Key("Ctrl+PageUp");
+  ASSERT_TRUE(game.form->Session().Reviewing());
+  const std::size_t cues = game.Cues().size();
+  game.KeyDown("H");
+  EXPECT_FALSE(game.form->Session().Reviewing());
+  EXPECT_TRUE(game.form->Session().ComputerThinking());
+  EXPECT_EQ(game.Cues().size(), cues) << "Hint does nothing while the computer thinks";
+  AwaitComputer(game);
+  game.KeyUp("H");
+  ASSERT_EQ(game.form->Session().Game().Moves().size(), 1u);
+  EXPECT_EQ(std::ranges::count(BoardPicture(game), toolkit::clLime), 0);
 }
 
 namespace {
@@ -254,7 +277,7 @@ void PlayToTheEnd(GameFixture& game) {
 TEST(ReviewAfterTheGame, ShowsTheAnalysisAndPlaysOn) {
   GameFixture game(1024, 738);
   PlayToTheEnd(game);
-  const game::Game& model = game.form->Game;
+  const game::Game& model = game.form->Session().Game();
   const std::size_t plies = model.Moves().size();
   ASSERT_EQ(model.Analysis().size(), plies);
   for (const auto& found : model.Analysis()) ASSERT_TRUE(found.has_value());
@@ -298,18 +321,18 @@ TEST(ReviewAfterTheGame, ShowsTheAnalysisAndPlaysOn) {
   EXPECT_EQ(DiscOnScreen(game, *found.best.square), clBoardGreen) << "inside the ring";
   const Square best = *found.best.square;
   const toolkit::TRect board = game.form->Image1->WindowRect();
-  const int ringX = board.Left + game.form->CellLeft(best.x) + game.form->CellSize / 10 + 1;
-  const int ringY = board.Top + game.form->CellTop(best.y) + game.form->CellSize / 2;
+  const int ringX = board.Left + game.form->CellLeft(best.x) + game.form->CellSize() / 10 + 1;
+  const int ringY = board.Top + game.form->CellTop(best.y) + game.form->CellSize() / 2;
   EXPECT_EQ(game.WindowPixel(ringX, ringY), toolkit::clYellow);
 
   // Playing on from a position before the end.
   game.Key("Home");
   const PlayedMove first = model.Moves()[0];
   game.Key("PageDown");
-  const game::Position after = model.PositionAfter(1);
+  const game::GamePosition after = model.PositionAfter(1);
   const Square other = fuzz::Moves(after.board, after.side).back();
   game.Square(other.x, other.y);
-  EXPECT_FALSE(game.form->Reviewing());
+  EXPECT_FALSE(game.form->Session().Reviewing());
   EXPECT_EQ(model.Moves().size(), 2u);
   EXPECT_EQ(model.Moves()[0], first);
   EXPECT_TRUE(game.form->Image1->Enabled());
@@ -325,29 +348,30 @@ TEST(Analysis, ComesOnRequestAndStartAndEndCancelIt) {
   GameFixture game(1024, 738);
   game.Key("PageUp");
   game.Key("F5");
-  EXPECT_FALSE(game.form->Reviewing());
-  EXPECT_FALSE(game.form->Analysing());
+  EXPECT_FALSE(game.form->Session().Reviewing());
+  EXPECT_FALSE(game.form->Session().Analysing());
 
   game.Start();
   PlayFirstMoves(game, 8);
   game.Key("PageUp");
   game.Key("F5");
-  EXPECT_TRUE(game.form->Analysing());
+  EXPECT_TRUE(game.form->Session().Analysing());
   AwaitAnalysis(game);
-  for (const auto& found : game.form->Game.Analysis()) EXPECT_TRUE(found.has_value());
-  EXPECT_EQ(game.form->Game.Reviewed(), 7u);
-  EXPECT_EQ(CentreOnScreen(game, game.form->Game.Moves()[6].square.value()), toolkit::clRed);
+  for (const auto& found : game.form->Session().Game().Analysis()) EXPECT_TRUE(found.has_value());
+  EXPECT_EQ(game.form->Session().Game().Reviewed(), 7u);
+  EXPECT_EQ(CentreOnScreen(game, game.form->Session().Game().Moves()[6].square.value()),
+            toolkit::clRed);
 
   game.Key("N");
   PlayFirstMoves(game, 8);
   game.Key("F5");
-  ASSERT_TRUE(game.form->Analysing());
+  ASSERT_TRUE(game.form->Session().Analysing());
   game.Key("N");
-  EXPECT_FALSE(game.form->Analysing());
-  EXPECT_TRUE(game.form->Game.Analysis().empty());
+  EXPECT_FALSE(game.form->Session().Analysing());
+  EXPECT_TRUE(game.form->Session().Game().Analysis().empty());
   PlayFirstMoves(game, 8);
   game.Key("F5");
   game.Key("Escape");
   EXPECT_TRUE(game.form->Closed());
-  EXPECT_FALSE(game.form->Analysing());
+  EXPECT_FALSE(game.form->Session().Analysing());
 }

@@ -29,7 +29,7 @@ class SoundCueTable : public testing::Test {
     board.Fill(cvEmpty);
     board(1, 1) = cvBlack;
     board(8, 8) = cvWhite;
-    game.form->Game.Seed(board, game.form->Game.SideToMove());
+    game.form->Session().PutPosition(board, game.form->Session().Game().SideToMove());
     game.form->Action2Execute();
     game.form->Action3Execute();
   }

@@ -46,7 +46,7 @@ class Speaking {
   // Puts a position on the board of a game begun, as after any change of the board.
   void SetPosition(const Grid& board, Disc side) {
     TForm1& form = runner_.Form();
-    form.Game.Seed(board, side);
+    form.Session().PutPosition(board, side);
     form.Action2Execute();
     form.Action3Execute();
     form.Present();

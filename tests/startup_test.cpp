@@ -49,11 +49,11 @@ TEST(Startup, TheWindowWaitsOnTheSettingsPanel) {
   for (const TControl* panel : {form.Panel1, form.Panel2, form.Panel3})
     EXPECT_FALSE(panel->Visible()) << panel->Name();
   EXPECT_TRUE(form.Panel4->Visible());
-  EXPECT_EQ(form.TextVs, " vs ");
-  EXPECT_EQ(form.TextVictory, "Victory");
-  EXPECT_EQ(form.TextDraw, "Draw");
-  EXPECT_EQ(form.Game.PassFlag(), 0);
-  EXPECT_EQ(form.CellSize, 0);
+  EXPECT_EQ(form.TextVs(), " vs ");
+  EXPECT_EQ(form.TextVictory(), "Victory");
+  EXPECT_EQ(form.TextDraw(), "Draw");
+  EXPECT_EQ(form.Session().Game().PassFlag(), 0);
+  EXPECT_EQ(form.CellSize(), 0);
 
   // The board image lies at its design place and shows nothing: the black window is seen there.
   EXPECT_EQ(form.Image1->WindowRect(), (TRect{112, 0, 217, 105}));
@@ -139,11 +139,11 @@ TEST(Startup, StartAfterTheWorkAreaChangedResizesTheBoard) {
     game.Start();
 
     EXPECT_EQ(form.Image1->WindowRect(), c.board);
-    EXPECT_EQ(form.CellSize, c.cellSize);
+    EXPECT_EQ(form.CellSize(), c.cellSize);
     EXPECT_EQ(form.Image1->Picture().Width(), c.board.Width());
     EXPECT_EQ(form.Image1->Picture().Height(), c.board.Height());
     // Inside the empty bottom-right square the window shows board green, not the background.
-    const int inside = 10 + 7 * c.cellSize + 3 * form.CellSize / 4;
+    const int inside = 10 + 7 * c.cellSize + 3 * form.CellSize() / 4;
     EXPECT_EQ(game.WindowPixel(c.board.Left + inside, inside), clBoardGreen);
     EXPECT_EQ(form.Button5->WindowRect().Bottom, c.toHeight);
     game.Square(8, 8);  // refused: empty and capturing nothing

@@ -43,7 +43,7 @@ TEST(SideToMove, ADiscOfTheSideOnGreenWithoutAnOutline) {
        {Case{cvBlack, clBlack}, Case{cvWhite, clWhiteDisc}, Case{cvEmpty, clBoardGreen}}) {
     SCOPED_TRACE(c.side);
     GameFixture game;
-    game.form->Game.Seed(game.form->Game.Board(), c.side);
+    game.form->Session().PutPosition(game.form->Session().Game().Board(), c.side);
     game.form->Action2Execute();
     ExpectSideDisc(game.form->Image3->Picture(), c.disc);
   }

@@ -120,7 +120,7 @@ class VictoryOnBoard : public ::testing::Test {
     game.backend.Audio().Clear();
   }
   void Finish(int black, int white) {
-    game.form->Game.Seed(BoardWithCounts(black, white), cvBlack);
+    game.form->Session().PutPosition(BoardWithCounts(black, white), cvBlack);
     game.form->Action4Execute();
   }
   toolkit::TColor Pixel(TPoint p) const { return game.BoardPixel(p.X, p.Y); }
@@ -183,7 +183,8 @@ TEST_F(VictoryOnBoard, LeafFillsStayInsideTheirLeaves) {
 }
 
 TEST_F(VictoryOnBoard, JapaneseDrawsTheFlowerFromOneRandomNumber) {
-  game.form->InterfaceLanguage = Language::Japanese;
+  game.form->Button4Click();  // the interface in Japanese, its cue not counted
+  game.backend.Audio().Clear();
   toolkit::RandSeed(11);
   const int petals = 5 + toolkit::Random(3);
   const int next = toolkit::Random(1000);
@@ -212,7 +213,7 @@ TEST(VictoryOnASmallBoard, DrawsStemsButNoLeavesWhenTheyWouldShrinkToPoints) {
   toolkit::TCanvas& canvas = game.form->Image1->Canvas();
   canvas.Brush.SetColor(clBoardGreen);
   canvas.FillRect({0, 0, side, side});
-  game.form->Game.Seed(BoardWithCounts(34, 30), cvBlack);
+  game.form->Session().PutPosition(BoardWithCounts(34, 30), cvBlack);
   game.form->Action4Execute();
 
   int lime = 0, green = 0;

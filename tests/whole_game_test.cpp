@@ -77,7 +77,7 @@ void ExpectSameBoard(const GameFixture& game, const ReferenceGame& reference, in
                      bool onScreen) {
   for (int x = 1; x <= 8; ++x) {
     for (int y = 1; y <= 8; ++y) {
-      ASSERT_EQ(game.form->Game.Board()(x, y), reference.At(x, y))
+      ASSERT_EQ(game.form->Session().Game().Board()(x, y), reference.At(x, y))
           << "turn " << turn << " at " << x << y;
       if (!onScreen) continue;
       const toolkit::TPoint centre = game.form->CellCentre(x, y);
@@ -113,7 +113,7 @@ TEST_P(WholeGame, PlaysToTheEndInStepWithThePlainRules) {
 
   for (; game.form->Image1->Enabled() && turn < 200; ++turn) {
     const std::vector<Square> moves = reference.Moves(side);
-    ASSERT_EQ(game.form->Game.SideToMove(), side);
+    ASSERT_EQ(game.form->Session().Game().SideToMove(), side);
     ASSERT_EQ(game.form->Button3->Visible(), moves.empty()) << "turn " << turn;
     if (moves.empty()) {
       game.Click(game.form->Button3);
@@ -124,7 +124,7 @@ TEST_P(WholeGame, PlaysToTheEndInStepWithThePlainRules) {
     for (int x = 1; x <= 8; ++x) {
       for (int y = 1; y <= 8; ++y) {
         const bool legal = std::ranges::find(moves, Square{x, y}) != moves.end();
-        ASSERT_EQ(game.form->Game.MoveMap()(x, y), legal) << "turn " << turn;
+        ASSERT_EQ(game.form->Session().Game().MoveMap()(x, y), legal) << "turn " << turn;
       }
     }
     const Square move = Pick(GetParam(), reference, moves, side);

@@ -85,7 +85,8 @@ TRect TControl::WindowRect() const {
   return rect;
 }
 
-void TControl::Click(int, int) {
+void TControl::Click(int x, int y) {
+  if (OnClickAt) OnClickAt(x, y);
   if (OnClick) OnClick();
 }
 

@@ -91,6 +91,9 @@ class TControl {
   bool TabStop = false;
 
   std::function<void()> OnClick;
+  // The same click with the position it happened on, in the control's coordinates; raised
+  // before OnClick.
+  std::function<void(int x, int y)> OnClickAt;
   std::function<void(TMouseButton button, int x, int y)> OnMouseDown;
   std::function<void(TMouseButton button, int x, int y)> OnMouseUp;
   std::function<void(int x, int y)> OnMouseMove;

@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     script::ScriptRunner runner(*options->workArea);
     if (options->seed) {
       toolkit::RandSeed(*options->seed);
-      runner.Form().ChosenOpponent.seed = *options->seed;
+      runner.Form().Session().SeedComputer(*options->seed);
     }
     if (options->speech) runner.Form().SwitchSpeech(true);
     if (options->highContrast) runner.Form().SwitchHighContrast(true);

@@ -7,6 +7,8 @@
 #include <istream>
 #include <vector>
 
+#include "game/replay.h"
+#include "game/review_facts.h"
 #include "toolkit/sound.h"
 #include "toolkit/whole_file.h"
 #include "view/palette.h"
@@ -314,9 +316,8 @@ ScriptRunner::ScriptRunner(WorkArea area)
       user_(*form_) {
   backend_.Audio().KeepAtMost(KeptCues);
   backend_.Speech().KeepAtMost(KeptCues);
-  form_->OpenSpeech = [this] {
-    return std::make_unique<toolkit::SpeechIntoRecorder>(backend_.Speech());
-  };
+  form_->OpenSpeechWith(
+      [this] { return std::make_unique<toolkit::SpeechIntoRecorder>(backend_.Speech()); });
   form_->Show();
 }
 
@@ -349,10 +350,11 @@ void ScriptRunner::Open(const GameRecord& record) {
 }
 
 // Plays the computer's answers until it is a person's turn or the game is over, and lets an
-// analysis of the game run to its end; false when no answer comes in a time no search takes.
+// analysis of the game and the coach's passes run to their end; false when no answer comes in a
+// time no search takes.
 bool ScriptRunner::FinishComputerTurn() {
   constexpr std::chrono::seconds kPatience{120};
-  while (form_->ComputerThinking() || form_->Analysing()) {
+  while (form_->Session().ComputerThinking() || form_->Session().Analysing() || form_->Coaching()) {
     if (backend_.RunPosted(*form_, kPatience) == 0) return false;
   }
   return true;
@@ -361,17 +363,18 @@ bool ScriptRunner::FinishComputerTurn() {
 nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio) {
   return {{"controls", ControlsJson(form)},
           {"variables", VariablesJson(form)},
-          {"board", GridJson(form.Game.Board())},
-          {"moveMap", GridJson(form.Game.MoveMap())},
+          {"board", GridJson(form.Session().Game().Board())},
+          {"moveMap", GridJson(form.Session().Game().MoveMap())},
           {"cursor", CursorJson(form)},
           {"focus", FocusJson(form)},
           {"cues", CuesJson(audio)},
           {"cueTotal", audio.Total()},
-          {"searching", form.ComputerThinking()},
+          {"searching", form.Session().ComputerThinking()},
           {"opponent", OpponentJson(form)},
           {"record", RecordJson(form)},
           {"message", MessageJson(form)},
-          {"review", ReviewJson(form)}};
+          {"review", ReviewJson(form)},
+          {"teaching", TeachingJson(form)}};
 }
 
 nlohmann::json RecordJson(const TForm1& form) {
@@ -384,38 +387,50 @@ nlohmann::json MessageJson(const TForm1& form) {
   return message ? nlohmann::json(*message) : nlohmann::json();
 }
 
-namespace {
-
-// "a1" for the upper left square, "h8" for the lower right one.
-std::string SquareText(Square square) { return {char('a' + square.x - 1), char('0' + square.y)}; }
-
-std::string MoveText(const PlayedMove& move) {
-  return move.square ? SquareText(*move.square) : "pass";
-}
-
-}  // namespace
-
 nlohmann::json ReviewJson(const TForm1& form) {
   nlohmann::json moves = nlohmann::json::array();
-  const auto& analysis = form.Game.Analysis();
-  for (std::size_t ply = 0; ply < form.Game.Moves().size(); ++ply) {
-    nlohmann::json move = {{"played", MoveText(form.Game.Moves()[ply])}};
+  const auto& analysis = form.Session().Game().Analysis();
+  for (std::size_t ply = 0; ply < form.Session().Game().Moves().size(); ++ply) {
+    nlohmann::json move = {{"played", MoveName(form.Session().Game().Moves()[ply])}};
     if (const auto& found = analysis[ply]) {
-      move["best"] = MoveText(found->best);
+      move["best"] = MoveName(found->best);
       move["loss"] = found->loss;
       move["exact"] = found->exact;
     }
     moves.push_back(move);
   }
-  const auto reviewed = form.Game.Reviewed();
+  const auto reviewed = form.Session().Game().Reviewed();
   return {{"ply", reviewed ? nlohmann::json(*reviewed) : nlohmann::json(nullptr)},
           {"moves", moves}};
+}
+
+// The review line, the score curve (Black's expected margin after each move), the help, the
+// graph and the coach as the window shows them: the coach's scores of the legal moves, best
+// first, and its line of best play.
+nlohmann::json TeachingJson(const TForm1& form) {
+  const TForm1::Teaching& shown = form.TeachingShown();
+  nlohmann::json curve = nlohmann::json::array();
+  for (const auto& point : game::ScoreCurve(form.Session().Game())) {
+    curve.push_back(point ? nlohmann::json{{"margin", point->blackMargin}, {"exact", point->exact}}
+                          : nlohmann::json(nullptr));
+  }
+  nlohmann::json scores = nlohmann::json::array();
+  for (const game::CoachedMove& move : shown.advice.moves) {
+    scores.push_back({{"move", MoveName(move.move)}, {"score", move.score}, {"exact", move.exact}});
+  }
+  nlohmann::json line = nlohmann::json::array();
+  for (const PlayedMove& move : shown.advice.line) line.push_back(MoveName(move));
+  return {{"reviewLine", shown.reviewLine ? nlohmann::json(*shown.reviewLine) : nlohmann::json()},
+          {"curve", curve},
+          {"help", shown.helpShown},
+          {"graph", shown.graphShown},
+          {"coach", {{"on", shown.coachOn}, {"scores", scores}, {"bestLine", line}}}};
 }
 
 nlohmann::json StateJson(const TForm1& form, const toolkit::HeadlessAudio& audio,
                          const toolkit::HeadlessSpeech& speech) {
   nlohmann::json state = StateJson(form, audio);
-  state["speech"] = form.SpeechOn;
+  state["speech"] = form.SpeechOn();
   state["spoken"] = SpokenJson(speech);
   state["spokenTotal"] = speech.Total();
   state["look"] = LookJson(form);
@@ -429,14 +444,14 @@ nlohmann::json SpokenJson(const toolkit::HeadlessSpeech& speech) {
 }
 
 nlohmann::json LookJson(const TForm1& form) {
-  return {{"highContrast", form.Look.highContrast},
-          {"coordinates", form.Look.coordinates},
-          {"lastMove", form.Look.lastMove}};
+  return {{"highContrast", form.Look().highContrast},
+          {"coordinates", form.Look().coordinates},
+          {"lastMove", form.Look().lastMove}};
 }
 
 nlohmann::json CursorJson(const TForm1& form) {
   if (!form.BoardCursorVisible()) return nullptr;
-  return {form.CursorX, form.CursorY};
+  return {form.CursorX(), form.CursorY()};
 }
 
 nlohmann::json FocusJson(const TForm1& form) {
@@ -453,16 +468,16 @@ nlohmann::json ControlsJson(const TForm1& form) {
 }
 
 nlohmann::json VariablesJson(const TForm1& form) {
-  return {{"SideToMove", form.Game.SideToMove()},
-          {"PassFlag", form.Game.PassFlag()},
-          {"UndoSide", form.Game.Undoable().side},
-          {"UndoPassVisible", form.Game.Undoable().passOffered},
-          {"CellSize", form.CellSize},
-          {"MouseX", form.MouseX},
-          {"MouseY", form.MouseY},
-          {"TextVs", form.TextVs},
-          {"TextVictory", form.TextVictory},
-          {"TextDraw", form.TextDraw}};
+  return {{"SideToMove", form.Session().Game().SideToMove()},
+          {"PassFlag", form.Session().Game().PassFlag()},
+          {"UndoSide", form.Session().Game().Undoable().side},
+          {"UndoPassVisible", form.Session().Game().Undoable().passOffered},
+          {"CellSize", form.CellSize()},
+          {"MouseX", form.MouseX()},
+          {"MouseY", form.MouseY()},
+          {"TextVs", form.TextVs()},
+          {"TextVictory", form.TextVictory()},
+          {"TextDraw", form.TextDraw()}};
 }
 
 nlohmann::json CuesJson(const toolkit::HeadlessAudio& audio) {
@@ -482,7 +497,7 @@ nlohmann::json OpponentJson(const TForm1& form) {
   const int item = form.OpponentGroup->ItemIndex;
   return {{"kind", item >= 0 && item < 3 ? kKinds[item] : "none"},
           {"level", form.LevelGroup->ItemIndex + 1},
-          {"seed", form.ChosenOpponent.seed}};
+          {"seed", form.Session().Opponent().seed}};
 }
 
 }  // namespace script

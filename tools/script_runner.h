@@ -101,6 +101,7 @@ nlohmann::json RecordJson(const TForm1& form);
 nlohmann::json MessageJson(const TForm1& form);
 // The ply looked at (null while not reviewing) and each move with its analysis once found.
 nlohmann::json ReviewJson(const TForm1& form);
+nlohmann::json TeachingJson(const TForm1& form);
 // The keyboard's square cursor as [x, y], null while it is not shown.
 nlohmann::json CursorJson(const TForm1& form);
 // The name of the control with the keyboard focus, or null.

@@ -28,58 +28,53 @@ void TForm1::PaintContrastCell(int x, int y, DrawKind kind) {
     default:
       return;
   }
-  look.lastMove = look.cell != cvEmpty && MarkedMove == Square{x, y};
-  PaintContrastSquare(Image1->Canvas(), CellSize, {x, y}, look);
+  look.lastMove = look.cell != cvEmpty && markedMove_ == Square{x, y};
+  PaintContrastSquare(Image1->Canvas(), cellSize_, {x, y}, look);
 }
 
 void TForm1::ForgetSpeechAndLooks() {
-  SpeechOn = false;
-  GamesBegun = 0;
+  speechOn_ = false;
   Narrator_.Forget();
-  Look = {};
-  MarkedMove.reset();
+  look_ = {};
+  markedMove_.reset();
 }
 
 void TForm1::SwitchHighContrast(bool on) {
-  if (Look.highContrast == on) return;
-  Look.highContrast = on;
+  if (look_.highContrast == on) return;
+  look_.highContrast = on;
   RepaintBoardInLook();
 }
 
 void TForm1::SwitchCoordinates(bool on) {
-  if (Look.coordinates == on) return;
-  Look.coordinates = on;
+  if (look_.coordinates == on) return;
+  look_.coordinates = on;
   RepaintBoardInLook();
 }
 
 void TForm1::SwitchLastMoveMark(bool on) {
-  if (Look.lastMove == on) return;
-  Look.lastMove = on;
+  if (look_.lastMove == on) return;
+  look_.lastMove = on;
   RepaintBoardInLook();
 }
 
-// The whole board afresh in the look asked for: the position shown, and the review's marks while
-// a move is looked at. While no game has begun, or over a game's end, the picture stays: the
-// next game shows the look.
+// The whole board afresh in the look asked for: the position shown, with the review's marks and
+// Hint's where they are on show. While no game has begun, or over a game's end, the picture
+// stays: the next game shows the look.
 void TForm1::RepaintBoardInLook() {
-  MarkedMove.reset();
-  if (CellSize == 0 || (Game.IsOver() && !Reviewing())) return;
-  if (Reviewing()) {
-    ShowReviewedPosition();
-  } else {
-    PaintBoard(Game.Board());
-  }
+  markedMove_.reset();
+  if (!session_.Begun() || (session_.Game().IsOver() && !session_.Reviewing())) return;
+  PaintWholeBoard();
 }
 
 // A board painted whole in the looks asked for; the last move is marked once the event that
 // painted it has had its effect.
 void TForm1::PaintSquaresInLook(const Grid& board) {
   toolkit::TCanvas& canvas = Image1->Canvas();
-  MarkedMove.reset();
-  if (Look.highContrast) {
+  markedMove_.reset();
+  if (look_.highContrast) {
     FillContrastBoard(canvas, Image1->Width(), Image1->Height());
     ForEachSquare([this, &canvas, &board](int x, int y) {
-      PaintContrastSquare(canvas, CellSize, {x, y}, {.cell = board(x, y), .coordinates = true});
+      PaintContrastSquare(canvas, cellSize_, {x, y}, {.cell = board(x, y), .coordinates = true});
     });
     return;
   }
@@ -88,26 +83,27 @@ void TForm1::PaintSquaresInLook(const Grid& board) {
     if (board(x, y) != cvEmpty)
       view::DrawCell(Image1->Canvas(), Geometry(), x, y, KindOf(board(x, y)));
   });
-  if (Look.coordinates) DrawCoordinates(canvas, CellSize, toolkit::clBlack);
+  if (look_.coordinates) DrawCoordinates(canvas, cellSize_, toolkit::clBlack);
 }
 
 // The last disc played, marked in its middle; the square marked before is painted plain.
 void TForm1::MarkLastMove() {
-  if (!Look.MarksLastMove() || CellSize == 0 || Game.IsOver() || Reviewing()) return;
-  const std::vector<PlayedMove>& moves = Game.Moves();
+  const game::Game& game = session_.Game();
+  if (!look_.MarksLastMove() || !session_.Begun() || game.IsOver() || session_.Reviewing()) return;
+  const std::vector<PlayedMove>& moves = game.Moves();
   const auto played = std::find_if(moves.rbegin(), moves.rend(),
                                    [](const PlayedMove& move) { return !move.IsPass(); });
   const std::optional<Square> last = played == moves.rend() ? std::nullopt : played->square;
-  if (last == MarkedMove) return;
-  const std::optional<Square> before = std::exchange(MarkedMove, last);
-  const Grid& board = Game.Board();
+  if (last == markedMove_) return;
+  const std::optional<Square> before = std::exchange(markedMove_, last);
+  const Grid& board = game.Board();
   if (before) DrawCell(before->x, before->y, KindOf(board(before->x, before->y)));
   if (!last) return;
   const Disc disc = board(last->x, last->y);
-  if (Look.highContrast) {
+  if (look_.highContrast) {
     DrawCell(last->x, last->y, KindOf(disc));
   } else {
-    DrawLastMoveMark(Image1->Canvas(), CellSize, *last,
+    DrawLastMoveMark(Image1->Canvas(), cellSize_, *last,
                      disc == cvBlack ? clWhiteDisc : toolkit::clBlack);
   }
 }

@@ -7,7 +7,7 @@
 #include "view/handicap_preview.h"
 #include "view/status.h"
 
-view::BoardGeometry TForm1::Geometry() const { return {.cellSize = CellSize}; }
+view::BoardGeometry TForm1::Geometry() const { return {.cellSize = cellSize_}; }
 
 int TForm1::CellLeft(int column) const { return Geometry().CellLeft(column); }
 
@@ -22,7 +22,7 @@ void TForm1::SetCanvasColours(toolkit::TImage& image, toolkit::TColor pen, toolk
 }
 
 void TForm1::DrawCell(int x, int y, DrawKind kind) {
-  if (Look.highContrast) {
+  if (look_.highContrast) {
     PaintContrastCell(x, y, kind);
     return;
   }
@@ -30,9 +30,11 @@ void TForm1::DrawCell(int x, int y, DrawKind kind) {
 }
 
 // Refreshes the side-to-move disc and the two disc counts.
-void TForm1::Action2Execute() { ShowStatus({.board = Game.Board(), .side = Game.SideToMove()}); }
+void TForm1::Action2Execute() {
+  ShowStatus({.board = session_.Game().Board(), .side = session_.Game().SideToMove()});
+}
 
-void TForm1::ShowStatus(const game::Position& position) {
+void TForm1::ShowStatus(const game::GamePosition& position) {
   view::DrawSideIndicator(*Image3, position.side);
   const DiscCounts counts = CountDiscs(position.board);
   view::ShowCount(*Panel2, counts.black, toolkit::clBlack);
@@ -44,8 +46,8 @@ void TForm1::RadioGroup2Click() { DrawHandicapPreview(); }
 void TForm1::RadioGroup3Click() { DrawHandicapPreview(); }
 
 void TForm1::DrawHandicapPreview() {
-  const Disc colour = RadioGroup2->ItemIndex == 0 ? cvBlack : cvWhite;
-  view::DrawHandicapPreview(*Image2, colour, RadioGroup3->ItemIndex);
+  const game::StartSettings settings = SettingsOnPanel();
+  view::DrawHandicapPreview(*Image2, settings.handicapColour, settings.handicapCount);
 }
 
 void TForm1::CreateBoardCursor() { CursorEdges = view::CreateCursorEdges(*Image1); }
@@ -54,8 +56,16 @@ void TForm1::DescribeBoardCursor() { view::DescribeCursorEdges(CursorEdges); }
 
 // Shown on its square while it is called up and the board takes moves.
 void TForm1::PlaceBoardCursor() {
-  const bool shown = CursorShown && CellSize > 0 && Image1->Enabled();
-  view::PlaceCursorEdges(CursorEdges, Geometry(), {CursorX, CursorY}, shown);
+  view::PlaceCursorEdges(CursorEdges, Geometry(), {cursorX_, cursorY_}, CursorOnBoard());
 }
 
-bool TForm1::BoardCursorVisible() const { return CursorEdges[0]->Visible(); }
+void TForm1::HideBoardCursor() {
+  cursorShown_ = false;
+  PlaceBoardCursor();
+}
+
+bool TForm1::BoardCursorVisible() const { return CursorOnBoard(); }
+
+bool TForm1::CursorOnBoard() const {
+  return cursorShown_ && session_.Begun() && session_.BoardTakesMoves();
+}

@@ -7,6 +7,7 @@
 #include "toolkit/sound.h"
 #include "ui/form1.h"
 #include "view/palette.h"
+#include "view/review_marks.h"
 
 using toolkit::SND_ASYNC;
 
@@ -29,23 +30,18 @@ std::optional<Square> SquareAt(int mouseX, int mouseY, int imageWidth, int image
 }  // namespace
 
 // New game: a bare green board with the starting discs and the handicap, painted square by
-// square. Kept, it goes into a file of its own.
+// square, set up from the settings read off the panel. Kept, it goes into a file of its own.
 void TForm1::Action1Execute() {
-  const Disc firstMover = Disc(RadioGroup1->ItemIndex);
   if (Store) Store->BeginNewGame();
   GameDate.clear();
-  SetCanvasColours(*Image1, clBoardGreen, clBoardGreen);
-  Image1->Canvas().FillRect({0, 0, Image1->Width(), Image1->Height()});
-  Game.Begin({.board = StartingBoard(Disc(RadioGroup2->ItemIndex), RadioGroup3->ItemIndex),
-              .firstMover = firstMover});
-  PaintSquares(Game.Board());
-  ++GamesBegun;
+  session_.Start(SettingsOnPanel());
+  PaintWholeBoard();
 }
 
 // Paints every square: its outline, then its disc if it holds one; or the board in the look
 // asked for instead of the specified one.
 void TForm1::PaintSquares(const Grid& board) {
-  if (Look != BoardLook{}) {
+  if (look_ != BoardLook{}) {
     PaintSquaresInLook(board);
     return;
   }
@@ -55,128 +51,118 @@ void TForm1::PaintSquares(const Grid& board) {
   });
 }
 
-// The whole board picture afresh, over whatever was drawn on it.
-void TForm1::PaintBoard(const Grid& board) {
+// The one painter of the whole board: every Start, record taken up, review step, look switched
+// and game taken back comes here.
+void TForm1::PaintWholeBoard() {
   SetCanvasColours(*Image1, clBoardGreen, clBoardGreen);
   Image1->Canvas().FillRect({0, 0, Image1->Width(), Image1->Height()});
-  PaintSquares(board);
+  PaintSquares(session_.Shown().board);
+  if (const std::optional<std::size_t> ply = session_.Game().Reviewed()) {
+    view::DrawReviewMarks(Image1->Canvas(), Geometry(), MarksAt(*ply));
+  }
+  if (session_.HintShown()) PaintHintMarks(session_.Game().MoveMap(), dkHint);
+  PaintTeaching();
 }
 
-// The board's click carries no position, so the last pointer position over it is kept.
+void TForm1::PaintHintMarks(const MoveGrid& moves, DrawKind kind) {
+  ForEachSquare([this, &moves, kind](int x, int y) {
+    if (moves(x, y)) DrawCell(x, y, kind);
+  });
+}
+
+// The last pointer position over the board is kept, as the window's own.
 void TForm1::Image1MouseMove(int x, int y) {
-  MouseX = x;
-  MouseY = y;
+  mouseX_ = x;
+  mouseY_ = y;
 }
 
-// A move attempt on the square under the pointer; a refused one changes nothing at all. While
-// the computer is thinking the board is its own.
-void TForm1::Image1Click() {
-  if (ComputerThinking()) return;
-  const auto square = SquareAt(MouseX, MouseY, Image1->Width(), Image1->Height(), CellSize);
-  if (square && Reviewing()) return PlayInReview(*square);
-  if (!square || !Game.IsLegal(*square)) return;
-  PlayMove(*square, UndoSnapshot::Take);
+// A move attempt on the square the click lands on, wherever the pointer last moved; a refused
+// one changes nothing at all. While the computer is thinking the board is its own.
+void TForm1::Image1Click(int x, int y) {
+  if (TeachingTakesClick(x, y)) return;
+  if (session_.ComputerThinking()) return;
+  const auto square = SquareAt(x, y, Image1->Width(), Image1->Height(), cellSize_);
+  if (!square) return;
+  if (session_.Reviewing()) return PlayInReview(*square);
+  if (!session_.AcceptMove(*square)) return;
+  PlayMove(*square);
   LetComputerMove();
 }
 
 // An accepted move of the side to move, by a click or by the computer: its cue, the new disc
-// and the captured ones painted square by square, then the turn passes and is checked. The
-// computer's reply keeps the snapshot of the move it answers, so that Undo takes back both.
-void TForm1::PlayMove(Square square, UndoSnapshot snapshot) {
-  const Disc side = Game.SideToMove();
+// and the captured ones painted square by square, then the turn passes and is checked.
+void TForm1::PlayMove(Square square) {
+  const Disc side = session_.Game().SideToMove();
   PlayDiscCue(side);
-  if (snapshot == UndoSnapshot::Take) {
-    Game.TakeUndoPoint(Button3->Visible());
-    Button6->SetEnabled(true);
-  }
+  ShowStateOfPlay();  // Undo takes a press from here on
   DrawCell(square.x, square.y, KindOf(side));
   FlipFrom(square.x, square.y, side);
   Action2Execute();
   Action3Execute();
 }
 
-// Turn check: the model maps the legal moves, then play goes on, Pass is offered or the game ends.
-// It follows every turn, so the game is kept here.
+// Turn check: the session maps the legal moves, then play goes on, Pass is offered or the game
+// ends. It follows every turn, so the game is kept here.
 void TForm1::Action3Execute() {
   KeepGame();
-  switch (Game.CheckTurn()) {
-    case game::Turn::Play:
-      return;
-    case game::Turn::PassDue:
-      Button3->SetEnabled(true);
-      Button3->Show();
-      return;
-    case game::Turn::Over:
-      return EndGame();
-  }
+  const game::Turn turn = session_.CheckTurn();
+  ShowStateOfPlay();
+  if (turn == game::Turn::Over) EndGame();
 }
 
+// The session has put Pass, Hint, Undo and the board out of play; the game-over screen follows.
 void TForm1::EndGame() {
-  Button3->SetEnabled(false);
-  Button5->SetEnabled(false);
-  Button6->SetEnabled(false);
-  Image1->SetEnabled(false);
-  PlaceBoardCursor();  // a board that takes no moves shows no cursor
   Action4Execute();
   AnalyseGame();
 }
 
 // Pass: the other side moves; if it cannot either, the turn check ends the game. The computer
-// presses it for itself once it has found that it cannot move.
+// presses it for itself once it has found that it cannot move. In review, the game itself is
+// back on the board before anything else.
 void TForm1::Button3Click() {
-  if (ComputerThinking()) return;
-  if (Reviewing()) LeaveReview();
+  if (session_.Reviewing()) LeaveReview();
+  if (session_.ComputerThinking()) return;
   PlayCue("m0wave", SND_ASYNC);
-  Game.Pass();
+  session_.PressPass();
   Action2Execute();
   Action3Execute();
-  Button3->SetEnabled(false);
-  Button3->Hide();
+  ShowStateOfPlay();
   LetComputerMove();
 }
 
 // Hint: the legal moves are marked while the button is held down; they are the person's, so
-// there is nothing to mark while the computer thinks.
+// there is nothing to mark while the computer thinks. In review, the game itself is back on the
+// board first, and with it the computer's turn.
 void TForm1::Button5MouseDown() {
-  if (ComputerThinking()) return;
-  if (Reviewing()) LeaveReview();
+  if (session_.Reviewing()) LeaveReview();
+  if (session_.ComputerThinking()) return;
   PlayCue("m1wave", SND_ASYNC);
-  const MoveGrid& moves = Game.MoveMap();
-  ForEachSquare([this, &moves](int x, int y) {
-    if (moves(x, y)) DrawCell(x, y, dkHint);
-  });
+  if (const std::optional<MoveGrid> moves = session_.ShowHint()) PaintHintMarks(*moves, dkHint);
 }
 
 // The marked squares are empty, so erasing the marks leaves them bare again.
 void TForm1::Button5MouseUp() {
-  const MoveGrid& moves = Game.MoveMap();
-  ForEachSquare([this, &moves](int x, int y) {
-    if (moves(x, y)) DrawCell(x, y, dkErase);
-  });
+  session_.HideHint();
+  PaintHintMarks(session_.Game().MoveMap(), dkErase);
 }
 
 // Undo: back to the moment before the last accepted move, repainting only what differs. Against
 // the computer that is the person's last move, with the reply to it, found or still searched.
 void TForm1::Button6Click() {
-  if (Reviewing()) LeaveReview();
-  Computer->Cancel();
-  Analyst->Cancel();
+  if (session_.Reviewing()) LeaveReview();
   PlayCue("m2wave", SND_ASYNC);
-  const bool passOffered = Game.Undoable().passOffered;
-  Button3->SetVisible(passOffered);
-  Button3->SetEnabled(passOffered);
-  for (const game::RestoredSquare& restored : Game.Undo().restored) {
+  for (const game::RestoredSquare& restored : session_.Undo().restored) {
     DrawCell(restored.square.x, restored.square.y, KindOf(restored.cell));
   }
+  ShowStateOfPlay();
   Action2Execute();
   Action3Execute();
-  Button6->SetEnabled(false);
 }
 
-// The side to move plays (x, y) in the model; each captured disc is repainted on the board image
-// in the order it turned.
+// The side to move plays (x, y) in the session; each captured disc is repainted on the board
+// image in the order it turned.
 void TForm1::FlipFrom(int x, int y, Disc side) {
-  for (const Square& turned : Game.Play({x, y}).turned) {
+  for (const Square& turned : session_.Play({x, y}).turned) {
     DrawCell(turned.x, turned.y, KindOf(side));
   }
 }

@@ -124,8 +124,8 @@ ComputerPlayer::Poster PosterOf(Backend& backend) {
 
 TForm1::TForm1(Backend& backend)
     : TForm(backend, "Form1"),
-      Computer(std::make_unique<ComputerPlayer>(PosterOf(backend))),
-      Analyst(std::make_unique<game::GameAnalyst>(PosterOf(backend))) {
+      session_(PosterOf(backend)),
+      coach_(std::make_unique<game::Coach>(PosterOf(backend))) {
   CreateControls();
   FormCreate();
 }
@@ -133,8 +133,9 @@ TForm1::TForm1(Backend& backend)
 // The computer's search is given up, the toolkit forgets the window's state, every control
 // takes its description again, the game and the cursor are forgotten, and start-up runs anew.
 void TForm1::Reset() {
-  Computer->Cancel();
-  Analyst->Cancel();
+  session_.StopWork();
+  coach_->Cancel();
+  teaching_ = {};
   ResetState();
   DescribeControls();
   DescribeBoardCursor();
@@ -163,7 +164,7 @@ void TForm1::CreateControls() {
   Button2->BringToFront();
 
   OnResize = [this] { FormResize(); };
-  Image1->OnClick = [this] { Image1Click(); };
+  Image1->OnClickAt = [this](int x, int y) { Image1Click(x, y); };
   Image1->OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };
@@ -181,6 +182,7 @@ void TForm1::CreateControls() {
   OnSettled = [this] {
     MarkLastMove();
     FollowForSpeech();
+    FollowForTeaching();
   };
   CreateBoardCursor();
   CreateMessageLine();
@@ -199,14 +201,12 @@ void TForm1::DescribeControls() {
 
 // The game's state as the members' initial values give it; FormCreate sets the rest.
 void TForm1::ForgetGame() {
-  Game = {};
-  MouseX = 0;
-  MouseY = 0;
-  CellSize = 0;
-  ChosenOpponent = {};
-  CursorX = 4;
-  CursorY = 4;
-  CursorShown = false;
-  CostlyMoveTurn = 0;
+  session_.Forget();
+  mouseX_ = 0;
+  mouseY_ = 0;
+  cellSize_ = 0;
+  cursorX_ = 4;
+  cursorY_ = 4;
+  HideBoardCursor();
   GameDate.clear();
 }

@@ -9,11 +9,10 @@
 #include <string>
 
 #include "game/board.h"
-#include "game/computer_player.h"
-#include "game/game.h"
-#include "game/game_analyst.h"
+#include "game/coach.h"
 #include "game/opponent.h"
 #include "game/record.h"
+#include "game/session.h"
 #include "gameover/result_text.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
@@ -40,8 +39,9 @@ struct BoardLook {
   bool operator==(const BoardLook&) const = default;
 };
 
-// The game's one window: the glue between its controls and the game model. Each handler asks
-// game::Game, then has view/ paint, sound/ play and gameover/ draw what changed.
+// The game's one window: the glue between its controls and the game session. Each handler tells
+// game::Session what happened, then has view/ paint, sound/ play and gameover/ draw what changed;
+// the controls are set from the session's answers, never read to learn the state of play.
 class TForm1 : public toolkit::TForm {
  public:
   explicit TForm1(toolkit::Backend& backend);
@@ -76,22 +76,22 @@ class TForm1 : public toolkit::TForm {
   toolkit::TRadioGroup* OpponentGroup = nullptr;  // a person, or the computer with its colour
   toolkit::TRadioGroup* LevelGroup = nullptr;     // the computer's level, 1 to 5
 
-  // The game: one per window.
-  game::Game Game;
-  std::int32_t MouseX = 0;
-  std::int32_t MouseY = 0;
-  std::int32_t CellSize = 0;  // side of a square in pixels; 0 until the first Start
-  std::string TextVs;
-  std::string TextVictory;
-  std::string TextDraw;
-  Language InterfaceLanguage = Language::English;
-  // The opponent of the game on: taken from the settings at every Start, with the seed that
-  // makes the computer's play repeatable.
-  OpponentChoice ChosenOpponent;
-  // The square the keyboard's cursor is on, and whether an arrow key has called it up yet.
-  int CursorX = 4;
-  int CursorY = 4;
-  bool CursorShown = false;
+  // The game in the window, and what it was started with; tests set positions up through it.
+  const game::Session& Session() const { return session_; }
+  game::Session& Session() { return session_; }
+
+  // What only the window knows, as it stands.
+  std::int32_t MouseX() const { return mouseX_; }
+  std::int32_t MouseY() const { return mouseY_; }
+  std::int32_t CellSize() const { return cellSize_; }
+  const std::string& TextVs() const { return textVs_; }
+  const std::string& TextVictory() const { return textVictory_; }
+  const std::string& TextDraw() const { return textDraw_; }
+  int CursorX() const { return cursorX_; }
+  int CursorY() const { return cursorY_; }
+  bool CursorShown() const { return cursorShown_; }
+  bool SpeechOn() const { return speechOn_; }
+  const BoardLook& Look() const { return look_; }
 
   // Puts the window back as the constructor left it, keeping its controls and the memory their
   // pictures hold, for programs that play through many windows' lives in one (ui/form1.cpp).
@@ -105,8 +105,8 @@ class TForm1 : public toolkit::TForm {
   // The course of a game (ui/flow.cpp).
   void Action1Execute();  // new game
   void Image1MouseMove(int x, int y);
-  void Image1Click();
-  void Action3Execute();  // turn check
+  void Image1Click(int x, int y);  // at (x, y) on the board image
+  void Action3Execute();           // turn check
   void EndGame();
   void Button3Click();      // Pass
   void Button5MouseDown();  // Hint pressed
@@ -114,21 +114,17 @@ class TForm1 : public toolkit::TForm {
   void Button6Click();      // Undo
   void FlipFrom(int x, int y, Disc side);
 
+  // Every control that shows the state of play, set from the session (ui/state_of_play.cpp).
+  void ShowStateOfPlay();
+
   // The computer opponent (ui/computer_turn.cpp).
   void PreselectOpponent(const OpponentChoice& choice);
-  bool ComputerPlays(Disc side) const;
-  // While the computer searches or its move waits for its turn; the board, Pass and Hint do
-  // nothing meanwhile.
-  bool ComputerThinking() const { return Computer->Busy(); }
 
   // Review of the game and its analysis (ui/review.cpp).
-  enum class ReviewStep { Back, Forward, ToStart, ToEnd };
-  void StepReview(ReviewStep step);
-  bool Reviewing() const { return Game.Reviewed().has_value(); }
+  void StepReview(game::ReviewStep step);
   void LeaveReview();
   // Scores every move of the game in the background, unless that is done or under way.
   void AnalyseGame();
-  bool Analysing() const { return Analyst->Busy(); }
   // Looks at the next of each side's costliest moves in turn, once the game is over.
   void JumpToCostlyMove();
 
@@ -152,6 +148,7 @@ class TForm1 : public toolkit::TForm {
   void CreateBoardCursor();
   void DescribeBoardCursor();  // the bars as they are made
   void PlaceBoardCursor();
+  void HideBoardCursor();  // put away until the next arrow key
   bool BoardCursorVisible() const;
 
   // Play-time layout (ui/layout.cpp) and language switch (ui/language.cpp).
@@ -160,10 +157,8 @@ class TForm1 : public toolkit::TForm {
   void Button4Click();
 
   // Speech (ui/speech.cpp): once switched on, what changes is said after every event, through
-  // the output OpenSpeech makes at the first switch; without it speech stays silent.
-  std::function<std::unique_ptr<toolkit::SpeechOut>()> OpenSpeech;
-  bool SpeechOn = false;
-  int GamesBegun = 0;  // Starts so far, for the narrator to tell a new game from an Undo
+  // the output open makes at the first switch; without one speech stays silent.
+  void OpenSpeechWith(std::function<std::unique_ptr<toolkit::SpeechOut>()> open);
   void SwitchSpeech(bool on);
   void FollowForSpeech();
   void SayCounts(bool interrupts = true);  // both counts and the side to move
@@ -171,13 +166,10 @@ class TForm1 : public toolkit::TForm {
   void SayLastMove();
 
   // The board's looks (ui/board_look.cpp): the board is repainted in the look asked for.
-  BoardLook Look;
-  std::optional<Square> MarkedMove;  // the square whose disc shows the last move's mark
   void SwitchHighContrast(bool on);
   void SwitchCoordinates(bool on);
   void SwitchLastMoveMark(bool on);
   void RepaintBoardInLook();
-  void PaintSquaresInLook(const Grid& board);
   void MarkLastMove();
 
   // Sound cues (ui/cues.cpp); mode is toolkit::SND_SYNC or toolkit::SND_ASYNC.
@@ -190,6 +182,9 @@ class TForm1 : public toolkit::TForm {
   void KeepGamesIn(const std::filesystem::path& folder);
   // The game on as a record; nothing before the first Start.
   std::optional<GameRecord> CurrentRecord() const;
+  // The board picture afresh, over whatever was drawn on it: the position shown, in the look
+  // asked for, with the review's marks and Hint's where they are on show.
+  void PaintWholeBoard();
   // Starts as Start does, against the opponent given or else the one on the settings, from the
   // record's start and through its turns, ready to play on; kept in the file given, or a new one.
   void TakeUpGame(const GameRecord& record, const std::optional<OpponentChoice>& opponent,
@@ -211,6 +206,29 @@ class TForm1 : public toolkit::TForm {
   // The text on the message line, or nothing while it is hidden.
   std::optional<std::string> Message() const;
 
+  // Teaching (ui/teaching.cpp): the help over the board, the score graph, the coach's scores of
+  // the legal moves and the review line at the foot of the window, each followed after every
+  // event; all off until asked for.
+  void ShowHelp();
+  void HideHelp();
+  void SwitchScoreGraph(bool on);
+  void SwitchCoach(bool on);
+  void SayScores();
+  void FollowForTeaching();
+  bool Coaching() const { return coach_->Busy(); }
+  // What the window shows of the analysis beside the specified game, as the player asked.
+  struct Teaching {
+    bool helpShown = false;
+    bool graphShown = false;
+    bool coachOn = false;
+    std::optional<game::GamePosition> coached;  // the position the coach's advice is for
+    game::Advice advice;
+    std::optional<std::size_t> spokenPly;   // the reviewed ply last said
+    std::optional<std::string> reviewLine;  // on show at the foot of the window
+  };
+
+  const Teaching& TeachingShown() const { return teaching_; }
+
   // Game-over screen (ui/game_over.cpp).
   void Action4Execute();
   void DrawResultText(toolkit::TCanvas& canvas, toolkit::TColor colour);
@@ -218,44 +236,69 @@ class TForm1 : public toolkit::TForm {
   void DrawFlower(toolkit::TCanvas& canvas, int size);
 
  private:
-  enum class UndoSnapshot { Take, Keep };
-  void PlayMove(Square square, UndoSnapshot snapshot);
-  void TakeOpponentSettings();
+  void PlayMove(Square square);
+  game::StartSettings SettingsOnPanel() const;
   void LetComputerMove();
-  void ComputerMoved(int square);
+  void ComputerMoved(const PlayedMove& move);
 
   void CreateControls();
   void DescribeControls();  // every property the window's description gives
   void ForgetGame();
   view::BoardGeometry Geometry() const;
   void PaintSquares(const Grid& board);
-  void PaintBoard(const Grid& board);
-  void ShowStatus(const game::Position& position);
+  void PaintSquaresInLook(const Grid& board);
+  void PaintHintMarks(const MoveGrid& moves, DrawKind kind);
+  void ShowStatus(const game::GamePosition& position);
   void DrawGameOverPicture();
   void ReviewPly(std::size_t ply);
-  void ShowReviewedPosition();
   view::ReviewMarks MarksAt(std::size_t ply) const;
   void PlayInReview(Square square);
   void DrawHandicapPreview();
   gameover::ResultOnBoard Result() const;
 
   void KeepGame();
-  void ReplayTurns(const GameRecord& record);
-  void RepaintBoard();
   SpeechLanguage SpokenLanguage() const;
   void Say(const std::string& text, bool interrupts);
   NarratedState StateForSpeech() const;
   std::optional<FocusedChoice> FocusForSpeech() const;
   void ForgetSpeechAndLooks();
   void PaintContrastCell(int x, int y, DrawKind kind);
+  bool CursorOnBoard() const;
+  void PaintTeaching();
+  void RepaintBoardAsShown();
+  bool TeachingTakesClick(int x, int y);
+  toolkit::TRect GraphArea() const;
+  void FollowReviewLine();
+  void FollowCoach();
+  enum class FootLine { Message, BelowDiscs };
+  void ShowFootLine(const std::string& text, FootLine line);
 
-  std::unique_ptr<ComputerPlayer> Computer;
+  game::Session session_;
+  std::int32_t mouseX_ = 0;  // the last pointer position over the board image
+  std::int32_t mouseY_ = 0;
+  std::int32_t cellSize_ = 0;  // side of a square in pixels; 0 until the first Start
+  // The interface's language and its words: the result words and the colour names.
+  Language interfaceLanguage_ = Language::English;
+  std::string textVs_;
+  std::string textVictory_;
+  std::string textDraw_;
+  std::string textBlack_;
+  std::string textWhite_;
+  // The square the keyboard's cursor is on, and whether an arrow key has called it up yet.
+  int cursorX_ = 4;
+  int cursorY_ = 4;
+  bool cursorShown_ = false;
+  BoardLook look_;
+  std::optional<Square> markedMove_;  // the square whose disc shows the last move's mark
+  std::function<std::unique_ptr<toolkit::SpeechOut>()> openSpeech_;
+  bool speechOn_ = false;
+  Teaching teaching_;
+  std::unique_ptr<game::Coach> coach_;
   std::unique_ptr<GameStore> Store;  // where games are kept, when they are
   bool StoreFailed = false;          // its failure has been told once
   std::string GameDate;              // when the game on began, as records write it
   unsigned MessageCount = 0;         // counts messages, so that an old one's end spares a new one
+  std::optional<std::string> MessageShown;
   Narrator Narrator_;
   std::unique_ptr<toolkit::SpeechOut> SpeechOutput;
-  std::unique_ptr<game::GameAnalyst> Analyst;
-  std::size_t CostlyMoveTurn = 0;  // how many costly moves the jump key has looked at
 };

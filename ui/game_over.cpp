@@ -18,7 +18,7 @@ void TForm1::Action4Execute() {
 void TForm1::DrawGameOverPicture() {
   toolkit::TCanvas& canvas = Image1->Canvas();
   const int side = Image1->Height();
-  if (InterfaceLanguage == Language::English)
+  if (interfaceLanguage_ == Language::English)
     DrawWreath(canvas, side);
   else
     DrawFlower(canvas, side);
@@ -38,9 +38,8 @@ void TForm1::DrawFlower(toolkit::TCanvas& canvas, int size) {
 
 // The score of the game on, told in the words and colour names of the interface.
 gameover::ResultOnBoard TForm1::Result() const {
-  const ResultWords words{TextVs, RadioGroup1->Items[0], RadioGroup1->Items[1], TextVictory,
-                          TextDraw};
-  const DiscCounts counts = Game.Counts();
+  const ResultWords words{textVs_, textBlack_, textWhite_, textVictory_, textDraw_};
+  const DiscCounts counts = session_.Game().Counts();
   return {
       .lines = BuildResultLines(std::to_string(counts.black), std::to_string(counts.white), words),
       .width = Image1->Width(),

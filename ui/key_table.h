@@ -32,6 +32,10 @@ enum class KeyCommand {
   Copy,          // copy the game to the clipboard
   Paste,         // play on from a record on the clipboard
   Resume,        // continue the last unfinished game
+  Help,          // what every key does and every mark means, over the board
+  ScoreGraph,    // the score graph on and off
+  Coach,         // the coach on and off: every legal move's score on its square
+  SayScores,     // say the scores of the legal moves, best first
 };
 
 // One key: its name as SDL names keys, the modifiers held with it, what it asks, the cursor's
@@ -81,6 +85,12 @@ inline constexpr KeyRow kKeyTable[] = {
     {.key = "C",            .shift = toolkit::ssCtrl, .command = KeyCommand::Copy, .does = "copy the game: its move list, or GGF when it began from another position"},
     {.key = "V",            .shift = toolkit::ssCtrl, .command = KeyCommand::Paste, .does = "paste a move list, GGF or board and play on from there"},
     {.key = "R",            .command = KeyCommand::Resume, .does = "on the settings: continue the last unfinished game"},
+    {.key = "F1",           .command = KeyCommand::Help, .does = "help: every key and every mark, over the board until any key"},
+    {.key = "?",            .command = KeyCommand::Help},
+    {.key = "/",            .shift = toolkit::ssShift, .command = KeyCommand::Help},
+    {.key = "G",            .command = KeyCommand::ScoreGraph, .does = "the score graph on or off: the expected result after every move; a click on it reviews that move"},
+    {.key = "K",            .command = KeyCommand::Coach, .does = "the coach on or off: every legal move's score on its square"},
+    {.key = "A",            .command = KeyCommand::SayScores, .does = "say the scores of the legal moves, best first"},
 };
 // clang-format on
 

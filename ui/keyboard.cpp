@@ -19,16 +19,16 @@ const KeyRow* BindingOf(const TKey& key) {
 }
 
 // The review's step of each review key.
-std::optional<TForm1::ReviewStep> ReviewStepOf(KeyCommand command) {
+std::optional<game::ReviewStep> ReviewStepOf(KeyCommand command) {
   switch (command) {
     case KeyCommand::ReviewBack:
-      return TForm1::ReviewStep::Back;
+      return game::ReviewStep::Back;
     case KeyCommand::ReviewForward:
-      return TForm1::ReviewStep::Forward;
+      return game::ReviewStep::Forward;
     case KeyCommand::ReviewStart:
-      return TForm1::ReviewStep::ToStart;
+      return game::ReviewStep::ToStart;
     case KeyCommand::ReviewEnd:
-      return TForm1::ReviewStep::ToEnd;
+      return game::ReviewStep::ToEnd;
     default:
       return std::nullopt;
   }
@@ -42,8 +42,8 @@ bool LooksAtTheGame(KeyCommand command) {
 // The keys that look at the game: from the first Start on, whatever the state of the game; they
 // wait while a mouse button holds a control, and only the steps repeat.
 bool ReviewKeyDown(TForm1& form, KeyCommand command, const TKey& key) {
-  if (form.CellSize == 0) return false;
-  const std::optional<TForm1::ReviewStep> step = ReviewStepOf(command);
+  if (!form.Session().Begun()) return false;
+  const std::optional<game::ReviewStep> step = ReviewStepOf(command);
   if (form.Grabbed() || (key.repeat && !step)) return true;
   if (step) form.StepReview(*step);
   if (command == KeyCommand::Analyse) form.AnalyseGame();
@@ -57,21 +57,25 @@ bool ReviewKeyDown(TForm1& form, KeyCommand command, const TKey& key) {
 // and Space belong to the focused control, and Return is Start on the settings panel. A key held
 // down repeats only the cursor's moves and the review's steps.
 bool TForm1::FormKeyDown(const TKey& key) {
+  if (teaching_.helpShown) {  // any key puts the help away, and does nothing else
+    if (!key.repeat) HideHelp();
+    return true;
+  }
   const KeyRow* binding = BindingOf(key);
   if (!binding || binding->command == KeyCommand::MoveFocus) return false;
-  const bool onBoard = Image1->TakesInput();
+  const bool onBoard = session_.BoardTakesMoves();
   if (binding->command == KeyCommand::MoveCursor) {
     if (onBoard) MoveCursor(binding->dx, binding->dy);
     return onBoard;
   }
   if (LooksAtTheGame(binding->command)) return ReviewKeyDown(*this, binding->command, key);
   if (binding->command == KeyCommand::Play && !onBoard) {
-    if (key.Is("Space") || !Panel4->TakesInput()) return false;
+    if (key.Is("Space") || session_.Begun()) return false;
     return key.repeat || PressWithKey(*Button2);
   }
   if (key.repeat) return true;
   if (HeardAnyTime(binding->command)) return true;
-  if (binding->command == KeyCommand::Resume && !Panel4->TakesInput()) return false;
+  if (binding->command == KeyCommand::Resume && session_.Begun()) return false;
   if (binding->command == KeyCommand::Copy) {  // changes nothing in the window
     CopyGame();
     return true;
@@ -118,6 +122,10 @@ bool TForm1::FormKeyDown(const TKey& key) {
     case KeyCommand::HighContrast:
     case KeyCommand::Coordinates:
     case KeyCommand::LastMoveMark:
+    case KeyCommand::Help:
+    case KeyCommand::ScoreGraph:
+    case KeyCommand::Coach:
+    case KeyCommand::SayScores:
       break;
   }
   return false;
@@ -127,7 +135,7 @@ bool TForm1::FormKeyDown(const TKey& key) {
 bool TForm1::HeardAnyTime(KeyCommand command) {
   switch (command) {
     case KeyCommand::Speech:
-      SwitchSpeech(!SpeechOn);
+      SwitchSpeech(!speechOn_);
       return true;
     case KeyCommand::Counts:
       SayCounts();
@@ -139,13 +147,25 @@ bool TForm1::HeardAnyTime(KeyCommand command) {
       SayLastMove();
       return true;
     case KeyCommand::HighContrast:
-      SwitchHighContrast(!Look.highContrast);
+      SwitchHighContrast(!look_.highContrast);
       return true;
     case KeyCommand::Coordinates:
-      SwitchCoordinates(!Look.coordinates);
+      SwitchCoordinates(!look_.coordinates);
       return true;
     case KeyCommand::LastMoveMark:
-      SwitchLastMoveMark(!Look.lastMove);
+      SwitchLastMoveMark(!look_.lastMove);
+      return true;
+    case KeyCommand::Help:
+      ShowHelp();
+      return true;
+    case KeyCommand::ScoreGraph:
+      SwitchScoreGraph(!teaching_.graphShown);
+      return true;
+    case KeyCommand::Coach:
+      SwitchCoach(!teaching_.coachOn);
+      return true;
+    case KeyCommand::SayScores:
+      SayScores();
       return true;
     default:
       return false;
@@ -154,22 +174,18 @@ bool TForm1::HeardAnyTime(KeyCommand command) {
 
 // The first arrow calls the cursor up where it is; the next ones move it, up to the board's edge.
 void TForm1::MoveCursor(int dx, int dy) {
-  if (CursorShown) {
-    CursorX = std::clamp(CursorX + dx, 1, BoardSize);
-    CursorY = std::clamp(CursorY + dy, 1, BoardSize);
+  if (cursorShown_) {
+    cursorX_ = std::clamp(cursorX_ + dx, 1, BoardSize);
+    cursorY_ = std::clamp(cursorY_ + dy, 1, BoardSize);
   }
-  CursorShown = true;
+  cursorShown_ = true;
   PlaceBoardCursor();
 }
 
 // A click on the centre of the cursor's square. The pointer has not moved, so the position it
-// last left over the board is kept for its next click.
+// last left over the board stays.
 void TForm1::PlayCursorSquare() {
-  if (!BoardCursorVisible()) return;
-  const std::int32_t pointerX = MouseX, pointerY = MouseY;
-  const toolkit::TPoint centre = CellCentre(CursorX, CursorY);
-  if (Image1->OnMouseMove) Image1->OnMouseMove(centre.X, centre.Y);
+  if (!CursorOnBoard()) return;
+  const toolkit::TPoint centre = CellCentre(cursorX_, cursorY_);
   Image1->Click(centre.X, centre.Y);
-  MouseX = pointerX;
-  MouseY = pointerY;
 }

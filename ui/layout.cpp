@@ -20,7 +20,7 @@ void PlaceSquare(toolkit::TControl& control, int left, int top, int side, int fo
 
 // Pass covers the four centre squares: two cells wide, centred on (centreX, centreY).
 void PlacePass(TForm1& form, int centreX, int centreY, int side) {
-  const int cell = form.CellSize;
+  const int cell = form.CellSize();
   form.Button3->SetBounds(centreX - cell, centreY - cell, 2 * cell, 2 * cell);
   form.Button3->Font.SetHeight(CellHeight(side * 0.8));
 }
@@ -118,7 +118,7 @@ void KeepCommandsInside(TForm1& form, int w, int h) {
 // Where none does it stays, and Start and End are drawn over it.
 void KeepSideToMoveClear(TForm1& form, int w, int h) {
   toolkit::TPanel& side = *form.Panel1;
-  if (!side.Visible()) return;
+  if (!form.Session().Begun()) return;
   side.SetBounds(side.Left() + ShiftInto(side.Left(), side.Width(), w),
                  side.Top() + ShiftInto(side.Top(), side.Height(), h), side.Width(), side.Height());
   const toolkit::TRect commands = CommandsRect(form);

@@ -103,7 +103,7 @@ int main(int argc, char* argv[]) {
     form.KeepGamesIn(GamesFolder());
     // Once the window is on show and covers the work area.
     backend->Post([&] { TakeUpAtStart(form, command, opened); }, toolkit::TaskClock::now());
-    form.OpenSpeech = [&form] { return OpenDesktopSpeech(form); };
+    form.OpenSpeechWith([&form] { return OpenDesktopSpeech(form); });
     if (command.speech) form.SwitchSpeech(true);
     if (command.highContrast) form.SwitchHighContrast(true);
     std::thread desktop = FollowDesktopSettings(*backend, form);

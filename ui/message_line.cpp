@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::chrono::seconds kMessageTime{4};
+constexpr int kLowestBand = 16;  // a line that still reads
 constexpr toolkit::TColor kMessageColour = toolkit::clBlack;
 constexpr toolkit::TColor kMessageTextColour = clWhiteDisc;
 
@@ -30,20 +31,32 @@ void TForm1::DescribeMessageLine() {
   MessageLine->Font = Font;
   MessageLine->Font.SetColor(kMessageTextColour);
   MessageLine->SetCaption("");
+  MessageShown.reset();
   MessageLine->SetEnabled(false);
   MessageLine->Hide();
   MessageLine->SetBounds(0, 0, 0, 0);
 }
 
-// The text replaces any message on show, and goes after a few seconds unless a newer one has
-// come meanwhile; speech says it after what it is saying.
-void TForm1::ShowMessage(const std::string& text) {
-  const int height = BandHeight(ClientHeight());
+// The band across the foot of the window, on top of everything, with the text; as high as a
+// message's band, or lower where that keeps it off the board's last row of discs.
+void TForm1::ShowFootLine(const std::string& text, FootLine line) {
+  int height = BandHeight(ClientHeight());
+  if (line == FootLine::BelowDiscs) {
+    const int discsEnd = Image1->Top() + BoardMargin + BoardSize * cellSize_ - cellSize_ / 10 + 1;
+    height = std::clamp(ClientHeight() - discsEnd, kLowestBand, height);
+  }
   MessageLine->SetBounds(0, ClientHeight() - height, ClientWidth(), height);
   MessageLine->Font.SetHeight(height * 2 / 3);
   MessageLine->SetCaption(text);
   MessageLine->BringToFront();
   MessageLine->Show();
+}
+
+// The text replaces any message on show, and goes after a few seconds unless a newer one has
+// come meanwhile; speech says it after what it is saying.
+void TForm1::ShowMessage(const std::string& text) {
+  ShowFootLine(text, FootLine::Message);
+  MessageShown = text;
   Say(text, false);
   const unsigned shown = ++MessageCount;
   GetBackend().Post(
@@ -60,9 +73,7 @@ void TForm1::ShowMessageSoon(const std::string& text) {
 void TForm1::HideMessage() {
   MessageLine->Hide();
   MessageLine->SetCaption("");
+  MessageShown.reset();
 }
 
-std::optional<std::string> TForm1::Message() const {
-  if (!MessageLine->Visible()) return std::nullopt;
-  return MessageLine->Caption();
-}
+std::optional<std::string> TForm1::Message() const { return MessageShown; }

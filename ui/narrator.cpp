@@ -3,21 +3,7 @@
 
 #include <algorithm>
 
-ReplayedPlies ReplayPlies(const StartPosition& start, const std::vector<PlayedMove>& moves,
-                          std::size_t plies) {
-  ReplayedPlies replayed{start.board, start.firstMover, 0};
-  for (std::size_t i = 0; i < plies && i < moves.size(); ++i) {
-    replayed.lastTurned = 0;
-    if (const std::optional<Square> square = moves[i].square) {
-      const Disc side = replayed.sideToMove;
-      replayed.board(square->x, square->y) = side;
-      FlipFrom(replayed.board, square->x, square->y, side,
-               [&replayed](int, int, Disc) { ++replayed.lastTurned; });
-    }
-    replayed.sideToMove = Opponent(replayed.sideToMove);
-  }
-  return replayed;
-}
+#include "game/replay.h"
 
 std::vector<Narration> Narrator::Follow(const NarratedState& now) {
   std::vector<Narration> said;
@@ -53,17 +39,23 @@ void Narrator::FollowGame(const NarratedState& now, std::vector<Narration>& said
     kept = std::size_t(nowAt - now.moves.begin());
   }
   const bool takenBack = !begun && kept < last.moves.size();
-  if (begun) said.push_back({NewGameText(language)});
+  const bool takenUp = begun && !now.moves.empty();  // a record opened or pasted
+  if (takenUp) {
+    said.push_back(
+        {GameOpenedText(language, int(now.moves.size()), now.counts.black, now.counts.white)});
+    kept = now.moves.size();
+  } else if (begun) {
+    said.push_back({NewGameText(language)});
+  }
   if (takenBack) said.push_back({TakenBackText(language)});
   for (std::size_t ply = kept; ply < now.moves.size(); ++ply) {
-    const ReplayedPlies before = ReplayPlies(now.start, now.moves, ply);
-    const Disc side = before.sideToMove;
+    const Disc side = ReplayMoves(now.start, now.moves, ply).SideToMove();
     const std::optional<Square> square = now.moves[ply].square;
     if (!square) {
       said.push_back({PassText(language, side)});
       continue;
     }
-    const int turned = ReplayPlies(now.start, now.moves, ply + 1).lastTurned;
+    const int turned = ReplayMoves(now.start, now.moves, ply + 1).LastTurned();
     said.push_back({side == now.computerSide ? ComputerMoveText(language, side, *square, turned)
                                              : MoveText(language, side, *square, turned)});
   }

@@ -57,13 +57,3 @@ class Narrator {
   void FollowGame(const NarratedState& now, std::vector<Narration>& said) const;
   std::optional<NarratedState> last_;
 };
-
-// The board and side to move after the first plies moves of a game from start, and how many
-// discs the last of them turned.
-struct ReplayedPlies {
-  Grid board;
-  Disc sideToMove = cvBlack;
-  int lastTurned = 0;
-};
-ReplayedPlies ReplayPlies(const StartPosition& start, const std::vector<PlayedMove>& moves,
-                          std::size_t plies);

@@ -5,28 +5,21 @@
 
 #include "game/record_players.h"
 #include "ui/form1.h"
-#include "view/palette.h"
 
 void TForm1::KeepGamesIn(const std::filesystem::path& folder) {
   Store = std::make_unique<GameStore>(folder);
 }
 
 std::optional<GameRecord> TForm1::CurrentRecord() const {
-  if (CellSize == 0) return std::nullopt;
-  GameRecord record;
-  record.start = Game.Start();
-  record.moves = Game.Moves();
-  record.analysis = Game.Analysis();
-  while (!record.analysis.empty() && !record.analysis.back()) record.analysis.pop_back();
-  NamePlayers(record, ChosenOpponent);
-  record.date = GameDate;
+  std::optional<GameRecord> record = session_.Record();
+  if (record) record->date = GameDate;
   return record;
 }
 
 // Written after every turn; a game not begun yet waits for its first. A failure is told once
 // and play goes on.
 void TForm1::KeepGame() {
-  if (!Store || (Game.Moves().empty() && !Store->File())) return;
+  if (!Store || (session_.Game().Moves().empty() && !Store->File())) return;
   if (GameDate.empty()) GameDate = GgfDate(std::chrono::system_clock::now());
   std::string reason;
   if (Store->Save(*CurrentRecord(), reason) || StoreFailed) return;
@@ -35,51 +28,23 @@ void TForm1::KeepGame() {
 }
 
 // Start, with the opponent given or the one on the settings, then the record's own start put on
-// the board and its
-// turns played there in silence, as the turn check would have them; the board is painted once,
-// in its final state, and the turn check then offers Pass or ends the game as for any move. The
-// game is kept in the file it came from, or in a new one.
+// the board and its turns played there in silence, as the turn check would have them; the board
+// is painted once, in its final state, and the turn check then offers Pass or ends the game as
+// for any move. The game is kept in the file it came from, or in a new one.
 void TForm1::TakeUpGame(const GameRecord& record, const std::optional<OpponentChoice>& opponent,
                         const std::optional<std::filesystem::path>& keptIn) {
-  if (opponent) PreselectOpponent({opponent->opponent, opponent->level, ChosenOpponent.seed});
+  if (opponent) {
+    PreselectOpponent({opponent->opponent, opponent->level, session_.Opponent().seed});
+  }
   Button2Click();
-  Computer->Cancel();
   HideMessage();
-  ReplayTurns(record);
+  session_.TakeUp(record);
   GameDate = record.date;
   if (Store && keptIn) Store->ContinueIn(*keptIn);
-  RepaintBoard();
+  PaintWholeBoard();
   Action2Execute();
   Action3Execute();
-  PlaceBoardCursor();
   LetComputerMove();
-}
-
-void TForm1::ReplayTurns(const GameRecord& record) {
-  Game.Begin(record.start);
-  for (const PlayedMove& move : record.moves) {
-    if (Game.CheckTurn() == game::Turn::Over) break;
-    if (move.IsPass()) {
-      Game.Pass();
-    } else if (Game.IsLegal(*move.square)) {
-      Game.Play(*move.square);
-    } else {
-      break;  // records are checked as they are read, so this stops only a broken one
-    }
-  }
-  for (std::size_t ply = 0; ply < record.analysis.size(); ++ply) {
-    if (record.analysis[ply]) Game.SetAnalysis(ply, *record.analysis[ply]);
-  }
-}
-
-void TForm1::RepaintBoard() {
-  SetCanvasColours(*Image1, clBoardGreen, clBoardGreen);
-  Image1->Canvas().FillRect({0, 0, Image1->Width(), Image1->Height()});
-  const Grid& board = Game.Board();
-  ForEachSquare([this, &board](int x, int y) {
-    DrawCell(x, y, dkFrame);
-    if (board(x, y) != cvEmpty) DrawCell(x, y, KindOf(board(x, y)));
-  });
 }
 
 void TForm1::CopyGame() {
@@ -92,8 +57,11 @@ void TForm1::CopyGame() {
 // played on against the opponent on the settings.
 void TForm1::PlayOnFrom(const GameRecord& record) {
   const OpponentChoice named = OpponentOf(record);
-  if (named.opponent == OpponentKind::Person) return TakeUpGame(record, std::nullopt);
-  TakeUpGame(record, named);
+  TakeUpGame(record, named.opponent == OpponentKind::Person ? std::nullopt : std::optional(named));
+  if (record.laterGames > 0) {
+    ShowMessage("The record holds " + std::to_string(record.laterGames + 1) +
+                " games; this is the first");
+  }
 }
 
 // (TForm1's own Result, the game's outcome, hides the record reader's Result type here.)

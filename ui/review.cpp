@@ -2,79 +2,45 @@
 // Review: stepping through the game on the board while the game itself stays where it is, taking
 // it back to the position looked at by playing a move there, and the engine's analysis of every
 // move shown as marks on the move looked at.
-#include <algorithm>
-#include <vector>
+#include <optional>
 
-#include "game/engine_position.h"
-#include "game/rules.h"
 #include "ui/form1.h"
 #include "view/review_marks.h"
 
-namespace {
-
-// The side that played the move of the given ply: the first mover, then in turn, passes counted.
-Disc MoverOf(const StartPosition& start, std::size_t ply) {
-  return ply % 2 == 0 ? start.firstMover : Opponent(start.firstMover);
-}
-
-}  // namespace
-
 // While a game has been started, the review keys look at the moves played; the first step back
 // stops the computer's search and lets the board take a move even after the end of the game.
-void TForm1::StepReview(ReviewStep step) {
-  const std::size_t plies = Game.Moves().size();
-  const std::size_t at = Game.Reviewed().value_or(plies);
-  if (step == ReviewStep::ToEnd || (step == ReviewStep::Forward && at == plies)) {
-    if (Reviewing()) LeaveReview();
-    return;
+void TForm1::StepReview(game::ReviewStep step) {
+  if (const std::optional<std::size_t> target = session_.ReviewTarget(step)) {
+    return ReviewPly(*target);
   }
-  if (step == ReviewStep::Forward && !Reviewing()) return;
-  std::size_t target = at;
-  if (step == ReviewStep::Back && at > 0) target = at - 1;
-  if (step == ReviewStep::Forward) target = at + 1;
-  if (step == ReviewStep::ToStart) target = 0;
-  if (Reviewing() && target == at) return;
-  ReviewPly(target);
+  const bool leaves = step == game::ReviewStep::ToEnd || step == game::ReviewStep::Forward;
+  if (leaves && session_.Reviewing()) LeaveReview();
 }
 
 void TForm1::ReviewPly(std::size_t ply) {
-  if (!Reviewing()) {
-    Computer->Cancel();
-    Image1->SetEnabled(true);
-  }
-  Game.Review(ply);
-  ShowReviewedPosition();
-  PlaceBoardCursor();
+  session_.Review(ply);
+  ShowStateOfPlay();
+  PaintWholeBoard();
+  ShowStatus(session_.Shown());
 }
 
 // Back to the game as it stands: its position, its status, and the game-over picture or the
 // computer's turn where the game had them.
 void TForm1::LeaveReview() {
-  Game.StopReview();
-  PaintBoard(Game.Board());
+  session_.LeaveReview();
+  ShowStateOfPlay();
+  PaintWholeBoard();
   Action2Execute();
-  if (Game.IsOver()) {
-    Image1->SetEnabled(false);
-    PlaceBoardCursor();
-    DrawGameOverPicture();
-    return;
-  }
+  if (session_.Game().IsOver()) return DrawGameOverPicture();
   LetComputerMove();
-}
-
-void TForm1::ShowReviewedPosition() {
-  const std::size_t ply = *Game.Reviewed();
-  const game::Position shown = Game.PositionAfter(ply);
-  PaintBoard(shown.board);
-  view::DrawReviewMarks(Image1->Canvas(), Geometry(), MarksAt(ply));
-  ShowStatus(shown);
 }
 
 view::ReviewMarks TForm1::MarksAt(std::size_t ply) const {
   if (ply == 0) return {};
-  const PlayedMove& played = Game.Moves()[ply - 1];
+  const game::Game& game = session_.Game();
+  const PlayedMove& played = game.Moves()[ply - 1];
   view::ReviewMarks marks{.played = played.square, .best = std::nullopt, .loss = 0};
-  if (const auto& analysis = Game.Analysis()[ply - 1]) {
+  if (const auto& analysis = game.Analysis()[ply - 1]) {
     if (analysis->best != played) marks.best = analysis->best.square;
     marks.loss = analysis->loss;
   }
@@ -84,34 +50,24 @@ view::ReviewMarks TForm1::MarksAt(std::size_t ply) const {
 // A move in a reviewed position takes the game back to it and goes on from there, as a click in
 // that position would have played; the computer's moves stay the computer's.
 void TForm1::PlayInReview(Square square) {
-  const std::size_t ply = *Game.Reviewed();
-  const game::Position shown = Game.PositionAfter(ply);
-  if (!IsPlayable(shown.board, square.x, square.y, shown.side) || ComputerPlays(shown.side)) return;
-  Analyst->Cancel();
-  Game.TakeBackTo(ply);
-  Game.StopReview();
-  PaintBoard(Game.Board());
-  Image1->SetEnabled(true);
-  Button5->SetEnabled(true);
-  Button3->SetEnabled(false);
-  Button3->Hide();
+  if (!session_.TakeBackToReviewed(square)) return;
+  PaintWholeBoard();
+  ShowStateOfPlay();
   Action2Execute();
   Action3Execute();
-  PlayMove(square, UndoSnapshot::Take);
+  if (!session_.AcceptMove(square)) return;
+  PlayMove(square);
   LetComputerMove();
 }
 
 // Scores the moves not yet scored, in the background; each finding shows at once on the move
 // looked at, and the game is kept with all of them at the end.
 void TForm1::AnalyseGame() {
-  const auto& analysis = Game.Analysis();
-  const bool scored = std::ranges::all_of(analysis, [](const auto& a) { return a.has_value(); });
-  if (Game.Moves().empty() || scored || Analysing()) return;
-  Analyst->Analyse(
-      game::TurnsOf(Game),
-      [this](std::size_t ply, const MoveAnalysis& found) {
-        Game.SetAnalysis(ply, found);
-        if (Game.Reviewed() == ply + 1) ShowReviewedPosition();
+  session_.Analyse(
+      [this](std::size_t ply) {
+        if (session_.Game().Reviewed() != ply + 1) return;
+        PaintWholeBoard();
+        ShowStatus(session_.Shown());
       },
       [this] { KeepGame(); });
 }
@@ -119,23 +75,5 @@ void TForm1::AnalyseGame() {
 // After the game, each press looks at the next of the moves that gave discs away: black's
 // costliest, white's costliest, black's next, and so on, round again at the end.
 void TForm1::JumpToCostlyMove() {
-  if (!Game.IsOver()) return;
-  std::vector<std::size_t> costly[2];
-  for (std::size_t ply = 0; ply < Game.Analysis().size(); ++ply) {
-    const auto& analysis = Game.Analysis()[ply];
-    if (analysis && analysis->loss > 0) costly[MoverOf(Game.Start(), ply)].push_back(ply);
-  }
-  std::vector<std::size_t> order;
-  for (auto& plies : costly) {
-    std::ranges::stable_sort(plies, [this](std::size_t a, std::size_t b) {
-      return Game.Analysis()[a]->loss > Game.Analysis()[b]->loss;
-    });
-  }
-  for (std::size_t i = 0; i < std::max(costly[0].size(), costly[1].size()); ++i) {
-    for (const Disc side : {cvBlack, cvWhite}) {
-      if (i < costly[side].size()) order.push_back(costly[side][i]);
-    }
-  }
-  if (order.empty()) return;
-  ReviewPly(order[CostlyMoveTurn++ % order.size()] + 1);
+  if (const std::optional<std::size_t> ply = session_.NextCostlyMove()) ReviewPly(*ply + 1);
 }

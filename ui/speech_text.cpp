@@ -74,8 +74,6 @@ std::string_view SpeechLanguageTag(SpeechLanguage language) {
   return InEnglish(language) ? "en" : "ja";
 }
 
-std::string SquareName(Square square) { return {char('a' + square.x - 1), char('0' + square.y)}; }
-
 std::string RadioFocusText(SpeechLanguage language, SettingsGroup group, std::string_view item,
                            int index, int count) {
   const GroupWording& wording = *std::ranges::find(kGroupWordings, group, &GroupWording::group);
@@ -106,6 +104,14 @@ std::string CursorText(SpeechLanguage language, Square square, Disc cell, bool p
 
 std::string NewGameText(SpeechLanguage language) {
   return InEnglish(language) ? "New game" : "あたらしい ゲーム";
+}
+
+std::string GameOpenedText(SpeechLanguage language, int moves, int black, int white) {
+  const std::string counts = ColourName(language, cvBlack) + " " + std::to_string(black) +
+                             std::string(kListSeparator.In(language)) +
+                             ColourName(language, cvWhite) + " " + std::to_string(white);
+  if (InEnglish(language)) return "Game opened: " + std::to_string(moves) + " moves, " + counts;
+  return "きろくを ひらきました、" + std::to_string(moves) + "て、" + counts;
 }
 
 std::string TakenBackText(SpeechLanguage language) {

@@ -17,9 +17,6 @@ enum class SpeechLanguage { English, Japanese };
 // The language tag the speech service is given.
 std::string_view SpeechLanguageTag(SpeechLanguage language);
 
-// A square by its column letter a–h (x 1–8) and row number 1–8 (y, from the top): "d3".
-std::string SquareName(Square square);
-
 // The radio groups of the settings panel, which say their choice each in its own words.
 enum class SettingsGroup { FirstMover, HandicapColour, HandicapCount, Opponent, Level };
 
@@ -36,6 +33,9 @@ std::string CursorText(SpeechLanguage language, Square square, Disc cell, bool p
 
 // A game begun with Start, and moves taken back with Undo.
 std::string NewGameText(SpeechLanguage language);
+// A game taken up from a record, in a word instead of move by move: "Game opened: 31 moves,
+// Black 20, White 24"; whose turn it is follows as after any change.
+std::string GameOpenedText(SpeechLanguage language, int moves, int black, int white);
 std::string TakenBackText(SpeechLanguage language);
 // A move as it happens, with the number of discs it turned: "Black d3, turns 2".
 std::string MoveText(SpeechLanguage language, Disc side, Square square, int turned);

@@ -25,24 +25,19 @@ void TForm1::FormCreate() {
   RadioGroup3Click();
   Action2Execute();
   Panel2->SetCaption("0");
-  Button3->SetEnabled(false);
-  Button3->Hide();
-  Button5->SetEnabled(false);
-  Button5->Hide();
-  Button6->SetEnabled(false);
-  Button6->Hide();
-  Game.ClearPassFlag();
-  InterfaceLanguage = Language::English;
-  TextVs = " vs ";
-  TextVictory = "Victory";
-  TextDraw = "Draw";
+  ShowStateOfPlay();  // Pass, Hint and Undo disabled and hidden, the pass flag down
+  interfaceLanguage_ = Language::English;
+  textVs_ = " vs ";
+  textVictory_ = "Victory";
+  textDraw_ = "Draw";
+  textBlack_ = "Black";
+  textWhite_ = "White";
 }
 
 // End: a search of the computer's is given up at once; the closing clip is heard to its end
 // before the window goes.
 void TForm1::Button1Click() {
-  Computer->Cancel();
-  Analyst->Cancel();
+  session_.StopWork();
   PlayCue("winwave", SND_SYNC);
   Close();
 }
@@ -54,28 +49,16 @@ void TForm1::Button1Click() {
 // side that moves first.
 void TForm1::Button2Click() {
   PlayCue("win1wave", SND_ASYNC);
-  TakeOpponentSettings();
-  Analyst->Cancel();
-  CostlyMoveTurn = 0;
   const int side = BoardSide(ClientWidth(), ClientHeight());
   Image1->SetBounds((ClientWidth() - side) / 2, 0, side, side);
   if (Image1->Picture().Width() != side) Image1->RecreatePicture();
-  Image1->SetEnabled(true);
-  CellSize = std::max(CellSizeFor(side), 1);
-  Button3->SetWidth(CellSize);
-  Button3->SetHeight(CellSize);
-  Panel4->Hide();
+  cellSize_ = std::max(CellSizeFor(side), 1);
+  Button3->SetWidth(cellSize_);
+  Button3->SetHeight(cellSize_);
   Action1Execute();
   Action2Execute();
   Action3Execute();
-  Button5->SetEnabled(true);
-  Button5->Show();
-  Button3->SetEnabled(false);
-  Button3->Hide();
-  Button6->SetEnabled(false);
-  Button6->Show();
-  Game.ClearPassFlag();
+  ShowStateOfPlay();  // the settings panel gone, Hint enabled, Pass hidden, Undo disabled
   Action5Execute();
-  PlaceBoardCursor();  // on its square of the new board, if the keyboard has called it up
   LetComputerMove();
 }

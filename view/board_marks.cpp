@@ -37,10 +37,10 @@ void DrawSquareCoordinates(toolkit::TCanvas& canvas, int cellSize, Square square
   const int inset = LabelInset(cellSize);
   const int left = CellLeft(cellSize, square.x) + inset;
   const int top = CellTop(cellSize, square.y);
-  if (square.y == 1) DrawLabel(canvas, left, top + inset, char('a' + square.x - 1), colour);
+  if (square.y == 1) DrawLabel(canvas, left, top + inset, ColumnLetter(square.x), colour);
   if (square.x == 1) {
     const int labelTop = top + cellSize - inset - canvas.TextHeight("0");
-    DrawLabel(canvas, left, labelTop, char('0' + square.y), colour);
+    DrawLabel(canvas, left, labelTop, RowDigit(square.y), colour);
   }
 }
 

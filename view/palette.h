@@ -8,7 +8,6 @@
 // The game's own colours, as $00BBGGRR.
 inline constexpr toolkit::TColor clWhiteDisc = 0xDDDDDD;   // white discs and the white count
 inline constexpr toolkit::TColor clBoardGreen = 0x007700;  // felt, erasures, small pictures
-inline constexpr toolkit::TColor clShadow = 0x333333;      // shadow of the result text
 
 // What DrawCell paints on a square. The two disc kinds equal the cell values and sides.
 enum DrawKind : std::int32_t { dkBlack = 0, dkWhite = 1, dkFrame = 2, dkHint = 3, dkErase = 4 };

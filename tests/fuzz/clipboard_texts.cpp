@@ -49,7 +49,7 @@ std::string RandomGrid(SplitMix& random) {
 }
 
 std::string GoodRecord(SplitMix& random, const TForm1& form) {
-  const std::optional<GameRecord> current = form.CurrentRecord();
+  const std::optional<GameRecord> current = form.Session().Record();
   if (current && random.Chance(25))
     return random.Chance(50) ? CopyText(*current) : GgfText(*current);
   const GameRecord game = RandomGame(random, random.Between(0, 70));

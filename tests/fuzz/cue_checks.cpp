@@ -34,10 +34,11 @@ std::optional<Broken> Fault(const std::string& what, Heard heard, const std::str
 }
 
 bool Unchanged(const Observation& before, const TForm1& form) {
-  return form.Game.Board() == before.board && form.Game.SideToMove() == before.side;
+  return form.Session().Game().Board() == before.board &&
+         form.Session().Game().SideToMove() == before.side;
 }
 
-bool GameOver(const TForm1& form) { return form.CellSize > 0 && !form.Image1->Enabled(); }
+bool GameOver(const TForm1& form) { return form.CellSize() > 0 && !form.Image1->Enabled(); }
 
 // A handler that may end the game hears the end cue last, and only then.
 std::optional<Broken> CheckEnding(Heard heard, const TForm1& form, std::size_t ownCues) {
@@ -64,8 +65,8 @@ std::optional<Broken> CheckPastedStart(const GameRecord& pasted, Heard heard, co
   if (!Is(heard[0], "win1wave", toolkit::SND_ASYNC))
     return Fault("paste", heard, "a paste sounds Start once, asynchronously");
   if (auto broken = CheckEnding(heard, form, 1)) return broken;
-  const std::vector<PlayedMove>& moves = form.Game.Moves();
-  if (form.Game.Start() != pasted.start || moves.size() > pasted.moves.size() ||
+  const std::vector<PlayedMove>& moves = form.Session().Game().Moves();
+  if (form.Session().Game().Start() != pasted.start || moves.size() > pasted.moves.size() ||
       !std::equal(moves.begin(), moves.end(), pasted.moves.begin()))
     return Fault("paste", heard, "the game is not the record pasted");
   Grid board = pasted.start.board;
@@ -74,10 +75,10 @@ std::optional<Broken> CheckPastedStart(const GameRecord& pasted, Heard heard, co
     if (move.square) board = Played(board, move.square->x, move.square->y, side);
     side = Opponent(side);
   }
-  if (form.Game.Board() != board || form.Game.SideToMove() != side)
+  if (form.Session().Game().Board() != board || form.Session().Game().SideToMove() != side)
     return Fault("paste", heard,
                  "the board is not the record's:" + BoardText(board) + "\nbut" +
-                     BoardText(form.Game.Board()));
+                     BoardText(form.Session().Game().Board()));
   if (form.Panel4->Visible() || form.Button6->Enabled())
     return Fault("paste", heard, "the settings or Undo in the wrong state");
   return std::nullopt;
@@ -86,10 +87,11 @@ std::optional<Broken> CheckPastedStart(const GameRecord& pasted, Heard heard, co
 std::optional<Broken> CheckStart(Heard heard, const TForm1& form) {
   if (heard.size() != 1 || !Is(heard[0], "win1wave", toolkit::SND_ASYNC))
     return Fault("start", heard, "Start sounds once, asynchronously");
-  if (form.Game.Board() != FreshBoard(form) ||
-      form.Game.SideToMove() != form.RadioGroup1->ItemIndex)
-    return Fault("start", heard,
-                 "the new game is not set up from the settings:" + BoardText(form.Game.Board()));
+  if (form.Session().Game().Board() != FreshBoard(form) ||
+      form.Session().Game().SideToMove() != form.RadioGroup1->ItemIndex)
+    return Fault(
+        "start", heard,
+        "the new game is not set up from the settings:" + BoardText(form.Session().Game().Board()));
   if (form.Panel4->Visible() || !form.Image1->Enabled() || form.Button6->Enabled() ||
       form.Button3->Visible())
     return Fault("start", heard, "settings, board, Undo or Pass in the wrong state");
@@ -116,35 +118,36 @@ std::optional<Broken> CheckMove(const Observation& before, Heard heard, const TF
   const char* own = side == cvBlack ? "Blackwave" : "Whitewave";
   if (!before.playing || !Is(heard[0], own, toolkit::SND_ASYNC))
     return Fault("move", heard, "a placement cue not of the side to move, or outside a game");
-  const std::optional<Square> placed = PlacedSquare(shown, form.Game.Board());
+  const std::optional<Square> placed = PlacedSquare(shown, form.Session().Game().Board());
   if (!placed || Captured(shown, placed->x, placed->y, side).empty() ||
-      form.Game.Board() != Played(shown, placed->x, placed->y, side))
+      form.Session().Game().Board() != Played(shown, placed->x, placed->y, side))
     return Fault("move", heard,
                  "the board did not change by one legal move:" + BoardText(shown) + "\nbecame" +
-                     BoardText(form.Game.Board()));
+                     BoardText(form.Session().Game().Board()));
   // The computer's reply keeps the snapshot of the move it answers, and Undo as it was.
-  const bool computers = form.ComputerPlays(side);
-  const bool snapshot =
-      computers ? form.Game.Undoable().board == before.undoBoard &&
-                      form.Game.Undoable().side == before.undoSide
-                : form.Game.Undoable().board == shown && form.Game.Undoable().side == side;
+  const bool computers = form.Session().ComputerPlays(side);
+  const bool snapshot = computers ? form.Session().Game().Undoable().board == before.undoBoard &&
+                                        form.Session().Game().Undoable().side == before.undoSide
+                                  : form.Session().Game().Undoable().board == shown &&
+                                        form.Session().Game().Undoable().side == side;
   if (!snapshot)
     return Fault("undo snapshot", heard,
                  computers ? "the computer's reply changed the snapshot"
                            : "the snapshot is not the board before the move");
   if (auto broken = CheckEnding(heard, form, 1)) return broken;
   const bool undoOffered = computers ? before.undoOffered : true;
-  if (!GameOver(form) &&
-      (form.Game.SideToMove() != Opponent(side) || form.Button6->Enabled() != undoOffered))
+  if (!GameOver(form) && (form.Session().Game().SideToMove() != Opponent(side) ||
+                          form.Button6->Enabled() != undoOffered))
     return Fault("move", heard, "the turn did not pass on, or Undo is not offered as it should");
   return std::nullopt;
 }
 
 std::optional<Broken> CheckPass(const Observation& before, Heard heard, const TForm1& form) {
-  if (form.Game.Board() != before.board) return Fault("pass", heard, "Pass changed the board");
+  if (form.Session().Game().Board() != before.board)
+    return Fault("pass", heard, "Pass changed the board");
   if (auto broken = CheckEnding(heard, form, 1)) return broken;
   if (!GameOver(form) &&
-      (form.Game.SideToMove() != Opponent(before.side) || form.Button3->Visible()))
+      (form.Session().Game().SideToMove() != Opponent(before.side) || form.Button3->Visible()))
     return Fault("pass", heard, "the turn did not pass on, or Pass is still offered");
   return std::nullopt;
 }
@@ -152,7 +155,7 @@ std::optional<Broken> CheckPass(const Observation& before, Heard heard, const TF
 std::optional<Broken> CheckLanguage(const Observation& before, Heard heard, const TForm1& form) {
   if (heard.size() != 1 || !Unchanged(before, form))
     return Fault("language", heard, "the switch did more than change texts");
-  if (form.Button4->Visible() || form.Button4->Enabled() || form.TextVictory != "優勝")
+  if (form.Button4->Visible() || form.Button4->Enabled() || form.TextVictory() != "優勝")
     return Fault("language", heard, "the switch did not take place");
   return std::nullopt;
 }
@@ -166,12 +169,14 @@ std::optional<Broken> CheckHint(const Observation& before, Heard heard, const TF
 std::optional<Broken> CheckUndo(const Observation& before, Heard heard, const TForm1& form) {
   if (heard.size() != 1 || !before.playing)
     return Fault("undo", heard, "Undo sounded outside a game or with other cues");
-  if (form.Game.Board() != before.undoBoard || form.Game.SideToMove() != before.undoSide)
+  if (form.Session().Game().Board() != before.undoBoard ||
+      form.Session().Game().SideToMove() != before.undoSide)
     return Fault("undo", heard,
                  "the board or side is not the snapshot's:" + BoardText(before.undoBoard) +
-                     "\nbut" + BoardText(form.Game.Board()));
+                     "\nbut" + BoardText(form.Session().Game().Board()));
   if (form.Button6->Enabled()) return Fault("undo", heard, "Undo is still enabled");
-  if (form.ComputerPlays(form.Game.SideToMove()) || form.ComputerThinking())
+  if (form.Session().ComputerPlays(form.Session().Game().SideToMove()) ||
+      form.Session().ComputerThinking())
     return Fault("undo", heard, "Undo left the computer to move, not the person");
   return std::nullopt;
 }
@@ -186,7 +191,7 @@ std::optional<Broken> CheckSilence(const Observation& before, const TForm1& form
   if (!Unchanged(before, form))
     return Broken{"silent change",
                   "the board or side changed without a cue:" + BoardText(before.board) +
-                      "\nbecame" + BoardText(form.Game.Board())};
+                      "\nbecame" + BoardText(form.Session().Game().Board())};
   if (form.Closed()) return Broken{"silent change", "the window closed without a cue"};
   if (before.playing && !before.over && GameOver(form))
     return Broken{"silent change", "the game ended without a cue"};

@@ -233,7 +233,7 @@ void ChangeWorkArea(Window& window, int width, int height) {
 // before them.
 void AwaitComputer(Window& window) {
   window.backend.RunPosted(window.form);
-  while (window.form.ComputerThinking() || window.form.Analysing()) {
+  while (window.form.Session().ComputerThinking() || window.form.Session().Analysing()) {
     if (window.backend.RunPosted(window.form, kPatience) == 0)
       throw std::runtime_error("the computer gave no answer in " +
                                std::to_string(kPatience.count()) + " s");
@@ -306,9 +306,8 @@ std::optional<Event> ParseEvent(std::string_view line) {
 
 Window::Window(int width, int height)
     : firstArea{0, 0, width, height}, backend(firstArea), form(backend), user(form) {
-  form.OpenSpeech = [this] {
-    return std::make_unique<toolkit::SpeechIntoRecorder>(backend.Speech());
-  };
+  form.OpenSpeechWith(
+      [this] { return std::make_unique<toolkit::SpeechIntoRecorder>(backend.Speech()); });
   form.Show();
 }
 

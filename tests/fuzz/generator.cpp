@@ -99,13 +99,13 @@ bool InWindow(const TForm1& form, const toolkit::TControl& control) {
 
 // The moves on the board shown: the game's, or those of the position looked at in review.
 std::vector<Square> LegalSquares(const TForm1& form) {
-  if (form.Reviewing()) {
-    const game::Position shown = ShownPosition(form);
+  if (form.Session().Reviewing()) {
+    const game::GamePosition shown = ShownPosition(form);
     return Moves(shown.board, shown.side);
   }
   std::vector<Square> moves;
   ForEachSquare([&](int x, int y) {
-    if (form.Game.MoveMap()(x, y)) moves.push_back({x, y});
+    if (form.Session().Game().MoveMap()(x, y)) moves.push_back({x, y});
   });
   return moves;
 }
@@ -136,11 +136,13 @@ Event EventGenerator::Next(const TForm1& form) {
   if (form.Grabbed() && Chance(40))
     return Named(EventKind::Release, form.Grabbed()->Name(), AnyButton());
   if (form.KeyHeld() && Chance(40)) return Keyed(EventKind::KeyUp, lastKeyDown_);
-  const bool awaited = !form.ComputerThinking() || form.ChosenOpponent.level <= kAwaitedLevel;
-  if (form.ComputerThinking() && awaited && Chance(60)) return Named(EventKind::Await, {});
-  if (form.Analysing() && awaited && analyses_ == Analyses::Asked && Chance(15))
+  const bool awaited =
+      !form.Session().ComputerThinking() || form.Session().Opponent().level <= kAwaitedLevel;
+  if (form.Session().ComputerThinking() && awaited && Chance(60))
     return Named(EventKind::Await, {});
-  const bool started = form.CellSize > 0;
+  if (form.Session().Analysing() && awaited && analyses_ == Analyses::Asked && Chance(15))
+    return Named(EventKind::Await, {});
+  const bool started = form.CellSize() > 0;
   const bool playing = started && form.Image1->Enabled();
   // A window shrunk away from the board, or from Start, is given room again now and then.
   const toolkit::TControl& wanted =
@@ -154,7 +156,7 @@ Event EventGenerator::Next(const TForm1& form) {
 }
 
 Event EventGenerator::InGame(const TForm1& form) {
-  if (form.Reviewing() && Chance(25)) return Review(form);
+  if (form.Session().Reviewing() && Chance(25)) return Review(form);
   if (form.Button3->Visible() && Chance(60))
     return Chance(80) ? Named(EventKind::Click, "Button3") : Keyed(EventKind::Key, "P");
   if (Chance(5)) return Review(form);
@@ -176,8 +178,9 @@ Event EventGenerator::AfterGame(const TForm1& form) {
 // What lies beyond the specified game, in any state: the looks, speech, the records.
 Event EventGenerator::Beyond(const TForm1& form) {
   const int roll = Below(100);
-  if (roll < 45)
+  if (roll < 30)
     return TableKey(kAnyTimeCommands[std::size_t(Below(int(kAnyTimeCommands.size())))]);
+  if (roll < 45) return KeyNoise();
   if (roll < 75) return Paste(form);
   if (roll < 85) return TableKey(KeyCommand::Resume);
   if (roll < 92 && analyses_ == Analyses::Asked) return TableKey(KeyCommand::Analyse);
@@ -187,7 +190,7 @@ Event EventGenerator::Beyond(const TForm1& form) {
 // The review's steps, the analysis and the costly moves.
 Event EventGenerator::Review(const TForm1& form) {
   if (analyses_ == Analyses::Asked) {
-    if (form.Game.IsOver() && Chance(30)) return TableKey(KeyCommand::CostlyMove);
+    if (form.Session().Game().IsOver() && Chance(30)) return TableKey(KeyCommand::CostlyMove);
     if (Chance(8)) return TableKey(KeyCommand::Analyse);
   }
   const KeyCommand step = kReviewCommands[std::size_t(Below(int(kReviewCommands.size())))];
@@ -232,14 +235,14 @@ Event EventGenerator::LegalSquareByKeys(const TForm1& form) {
   const std::vector<Square> moves = LegalSquares(form);
   if (moves.empty()) return Noise(form);
   const Square move = moves[std::size_t(Below(int(moves.size())))];
-  if (!form.CursorShown) planned_.push_back(Keyed(EventKind::Key, "Down"));
+  if (!form.CursorShown()) planned_.push_back(Keyed(EventKind::Key, "Down"));
   const auto walk = [this](int from, int to, const char* back, const char* on) {
     for (int step = from; step != to; step += to > from ? 1 : -1)
       planned_.push_back(
           Keyed(Chance(30) ? EventKind::Repeat : EventKind::Key, to > from ? on : back));
   };
-  walk(form.CursorX, move.x, "Left", "Right");
-  walk(form.CursorY, move.y, "Up", "Down");
+  walk(form.CursorX(), move.x, "Left", "Right");
+  walk(form.CursorY(), move.y, "Up", "Down");
   planned_.push_back(Keyed(EventKind::Key, Chance(50) ? "Return" : "Space"));
   const Event first = planned_.front();
   planned_.pop_front();

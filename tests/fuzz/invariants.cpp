@@ -12,14 +12,14 @@
 namespace fuzz {
 
 Observation Observe(const TForm1& form, const toolkit::HeadlessAudio& audio) {
-  Observation seen{.board = form.Game.Board(),
-                   .undoBoard = form.Game.Undoable().board,
-                   .side = form.Game.SideToMove(),
-                   .undoSide = form.Game.Undoable().side,
+  Observation seen{.board = form.Session().Game().Board(),
+                   .undoBoard = form.Session().Game().Undoable().board,
+                   .side = form.Session().Game().SideToMove(),
+                   .undoSide = form.Session().Game().Undoable().side,
                    .shown = ShownPosition(form),
                    .cues = audio.Requests().size(),
-                   .playing = form.CellSize > 0 && form.Image1->Enabled(),
-                   .over = IsFinished(form.Game.Board()),
+                   .playing = form.CellSize() > 0 && form.Image1->Enabled(),
+                   .over = IsFinished(form.Session().Game().Board()),
                    .grabbed = form.Grabbed() != nullptr,
                    .passOffered = form.Button3->Visible() && form.Button3->Enabled(),
                    .japaneseOffered = form.Button4->Visible() && form.Button4->Enabled(),

@@ -18,7 +18,8 @@ struct Observation {
   Grid undoBoard;
   Disc side = cvBlack;
   Disc undoSide = cvBlack;
-  game::Position shown;  // the position on the board: the game's, or the one looked at in review
+  game::GamePosition
+      shown;             // the position on the board: the game's, or the one looked at in review
   std::size_t cues = 0;  // sound requests so far
   bool playing = false;  // a game has begun and the board takes clicks
   bool over = false;     // the game's position is final

@@ -11,13 +11,15 @@ namespace fuzz {
 namespace {
 
 std::optional<Broken> CheckCopy(const TForm1& form, const std::string& clipboard) {
-  if (form.CellSize == 0) return std::nullopt;
+  if (form.CellSize() == 0) return std::nullopt;
   const Result<GameRecord> copied = ReadRecord(clipboard);
   if (!copied) return Broken{"copy unread", "the copy does not read back: " + copied.Error()};
-  if (copied->start != form.Game.Start() || copied->moves != form.Game.Moves())
+  if (copied->start != form.Session().Game().Start() ||
+      copied->moves != form.Session().Game().Moves())
     return Broken{"copy", "the copy reads back as another game, " +
                               std::to_string(copied->moves.size()) + " turns for " +
-                              std::to_string(form.Game.Moves().size()) + ": " + clipboard};
+                              std::to_string(form.Session().Game().Moves().size()) + ": " +
+                              clipboard};
   return std::nullopt;
 }
 

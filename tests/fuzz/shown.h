@@ -6,9 +6,10 @@
 namespace fuzz {
 
 // The position the board shows: the one looked at in review, or the game's.
-inline game::Position ShownPosition(const TForm1& form) {
-  if (form.Reviewing()) return form.Game.PositionAfter(*form.Game.Reviewed());
-  return {.board = form.Game.Board(), .side = form.Game.SideToMove()};
+inline game::GamePosition ShownPosition(const TForm1& form) {
+  if (form.Session().Reviewing())
+    return form.Session().Game().PositionAfter(*form.Session().Game().Reviewed());
+  return {.board = form.Session().Game().Board(), .side = form.Session().Game().SideToMove()};
 }
 
 }  // namespace fuzz

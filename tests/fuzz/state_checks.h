@@ -16,7 +16,8 @@ std::optional<Broken> CheckPlayState(const TForm1& form);
 std::optional<Broken> CheckComputerTurn(const TForm1& form);
 // While the board takes moves, the middle of each square shows the disc of the position shown,
 // or the felt, or a mark: Hint's on a legal move while they show, the last move's, the review's
-// dot on the move looked at; its corner shows the felt. All in the look asked for.
+// dot on the move looked at; its corner shows the felt. All in the look asked for, where the
+// help, the score graph and the coach's scores leave the board to be seen.
 std::optional<Broken> CheckPicture(const TForm1& form, bool marksShown);
 
 }  // namespace fuzz

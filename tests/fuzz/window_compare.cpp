@@ -72,24 +72,27 @@ void CompareControls(const TControl& a, const TControl& b, Comparison& c) {
 }
 
 void CompareGames(const TForm1& a, const TForm1& b, Comparison& c) {
-  c.Same("board", std::tie(a.Game.Board(), a.Game.Undoable().board, a.Game.MoveMap()),
-         std::tie(b.Game.Board(), b.Game.Undoable().board, b.Game.MoveMap()));
+  c.Same("board",
+         std::tie(a.Session().Game().Board(), a.Session().Game().Undoable().board,
+                  a.Session().Game().MoveMap()),
+         std::tie(b.Session().Game().Board(), b.Session().Game().Undoable().board,
+                  b.Session().Game().MoveMap()));
   c.Same("turn",
-         std::tuple{a.Game.SideToMove(), a.Game.PassFlag(), a.Game.Undoable().side,
-                    a.Game.Undoable().passOffered},
-         std::tuple{b.Game.SideToMove(), b.Game.PassFlag(), b.Game.Undoable().side,
-                    b.Game.Undoable().passOffered});
-  c.Same("pointer and cell size", std::tuple{a.MouseX, a.MouseY, a.CellSize},
-         std::tuple{b.MouseX, b.MouseY, b.CellSize});
-  c.Same("words", std::tie(a.TextVs, a.TextVictory, a.TextDraw),
-         std::tie(b.TextVs, b.TextVictory, b.TextDraw));
+         std::tuple{a.Session().Game().SideToMove(), a.Session().Game().PassFlag(),
+                    a.Session().Game().Undoable().side, a.Session().Game().Undoable().passOffered},
+         std::tuple{b.Session().Game().SideToMove(), b.Session().Game().PassFlag(),
+                    b.Session().Game().Undoable().side, b.Session().Game().Undoable().passOffered});
+  c.Same("pointer and cell size", std::tuple{a.MouseX(), a.MouseY(), a.CellSize()},
+         std::tuple{b.MouseX(), b.MouseY(), b.CellSize()});
+  c.Same("words", std::tie(a.TextVs(), a.TextVictory(), a.TextDraw()),
+         std::tie(b.TextVs(), b.TextVictory(), b.TextDraw()));
   c.Same("opponent",
-         std::tuple{a.ChosenOpponent.opponent, a.ChosenOpponent.level, a.ChosenOpponent.seed,
-                    a.ComputerThinking()},
-         std::tuple{b.ChosenOpponent.opponent, b.ChosenOpponent.level, b.ChosenOpponent.seed,
-                    b.ComputerThinking()});
-  c.Same("cursor", std::tuple{a.CursorX, a.CursorY, a.CursorShown},
-         std::tuple{b.CursorX, b.CursorY, b.CursorShown});
+         std::tuple{a.Session().Opponent().opponent, a.Session().Opponent().level,
+                    a.Session().Opponent().seed, a.Session().ComputerThinking()},
+         std::tuple{b.Session().Opponent().opponent, b.Session().Opponent().level,
+                    b.Session().Opponent().seed, b.Session().ComputerThinking()});
+  c.Same("cursor", std::tuple{a.CursorX(), a.CursorY(), a.CursorShown()},
+         std::tuple{b.CursorX(), b.CursorY(), b.CursorShown()});
 }
 
 void CompareWindows(const TForm1& a, const TForm1& b, Comparison& c) {

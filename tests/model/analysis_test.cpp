@@ -34,7 +34,7 @@ int PerfectMargin(const Grid& board, Disc side) {
   return best;
 }
 
-int MarginAfter(const game::Position& before, const PlayedMove& move) {
+int MarginAfter(const game::GamePosition& before, const PlayedMove& move) {
   if (move.IsPass()) return -PerfectMargin(before.board, Opponent(before.side));
   const Square s = *move.square;
   return -PerfectMargin(fuzz::Played(before.board, s.x, s.y, before.side), Opponent(before.side));
@@ -87,7 +87,7 @@ game::Game RandomEndgame(fuzz::SplitMix& random, int empties) {
     }
   };
   playOn(empties);
-  game.Seed(game.Board(), game.SideToMove());
+  game.BeginAt(game.Board(), game.SideToMove());
   playOn(0);
   return game;
 }

@@ -148,7 +148,7 @@ TEST(GameModel, TellsTheEndOfAGame) {
   full(8, 8) = cvWhite;
 
   game::Game model;
-  model.Seed(lonely, cvBlack);
+  model.BeginAt(lonely, cvBlack);
   EXPECT_EQ(model.CheckTurn(), Turn::PassDue);
   EXPECT_FALSE(model.IsOver());
   model.Pass();
@@ -157,7 +157,7 @@ TEST(GameModel, TellsTheEndOfAGame) {
   EXPECT_EQ(model.Moves(), std::vector<PlayedMove>{PlayedMove::Pass()});
 
   for (const Grid& over : {noWhite, full}) {
-    model.Seed(over, cvWhite);
+    model.BeginAt(over, cvWhite);
     EXPECT_FALSE(model.IsOver());
     EXPECT_EQ(model.CheckTurn(), Turn::Over);
   }

@@ -50,6 +50,8 @@ TEST(RecordBadInput, EachIsRefusedWithWhatIsWrongAndWhere) {
       {"ggf value not closed", "(;GM[Othello]PB[someone",
        "GGF: PB[ at character 14 is never closed"},
       {"ggf garbage", "(;GM[Othello] what;)", "GGF: unreadable at character 15"},
+      {"ggf long name never closed", "(;GM[Othello]" + std::string(100000, 'N') + "[x",
+       "GGF: NNNNNNNNNNNNNNNN...[ at character 14 is never closed"},
       {"ggf of chess", "(;GM[Chess]TY[8];)", "GGF: the game is \"Chess\", not Othello"},
       {"ggf of a 10 x 10 board", "(;GM[Othello]TY[10];)",
        "GGF: only 8 x 8 games are read, not TY \"10\""},

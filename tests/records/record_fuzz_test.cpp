@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzzing the record readers: texts made from real records, cut, spliced and sprinkled with
-// stray bytes, and pure noise. Every text is either read as a game that replays and writes back
-// as itself, or refused with a short printable message. The sanitizer build runs it too; a longer
-// run for developers:
+// Fuzzing the record readers: texts made from real records, Kandrix's and other programs', cut,
+// spliced and sprinkled with stray bytes and the pieces of every form read, and pure noise. Every
+// text is either read as a game that replays and writes back as itself, or refused with a short
+// printable message. The sanitizer build runs it too; a longer run for developers:
 //   KANDRIX_RECORD_FUZZ_TEXTS=2000000 build-asan/tests/records/kandrix_records_tests
 #include <gtest/gtest.h>
 
@@ -21,9 +21,12 @@ namespace {
 constexpr std::uint64_t kTexts = 10000;
 constexpr std::size_t kLongestMessage = 120;
 
-constexpr std::array<std::string_view, 16> kPieces{
-    "(;",     ";)",     "GM[Othello]", "BO[8 ", "B[", "W[", "]", "C[best ",
-    " loss ", " exact", "PA",          "pass",  "\\", " X", "O", "-"};
+constexpr std::array<std::string_view, 30> kPieces{
+    "(;",         ";)",     "GM[Othello]", "BO[8 ",        "B[",        "W[",       "]",
+    "C[best ",    " loss ", " exact",      "PA",           "pass",      "\\",       " X",
+    "O",          "-",      "2 ",          "\xEF\xBB\xBF", "TY[s8r18]", "KM[+2.5]", "/-3 f4 search",
+    "//1.5",      "--",     "1. ",         "12... ",       "; G8:+18",  "8 ",       "\n",
+    "RE[+8.500]", "TY[8a]"};
 
 constexpr int kSeedGames = 200;
 
@@ -36,6 +39,16 @@ class Texts {
       seeds_.push_back(MoveListText(record));
       seeds_.push_back(CopyText(record));
     }
+    // Records of other programs and sites, whose tags and notes are kept when written back.
+    seeds_.push_back(
+        "1 (;GM[Othello]PC[GGS/os]DT[2004.02.15_21:01:44.GMT]PB[a]PW[b]RB[1988.12]TY[s8r18]"
+        "KM[+2.5]RE[?]BO[8 -------- --*O---- -OOO---- -O*O*O-- -**O**-- --*OO--- -------- "
+        "-------- *]B[e3//1.02]C[remark]W[d3/0.50/3.1];)(;GM[Othello]B[f5];)");
+    seeds_.push_back("1. c4 c3 2. c2 b2 3. e6 c1 4. a1 a3 5. -- f6 6. d3");
+    seeds_.push_back(
+        "-------- --XO---- -OOO---- -OXOXO-- -XXOXX-- --XOO--- -------- -------- X; E3:+2; "
+        "F6:0;");
+    seeds_.push_back("8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- O");
   }
 
   std::string Next() {
@@ -99,9 +112,11 @@ TEST(RecordFuzz, EveryTextIsReadAsAGameOrRefusedWithAShortMessage) {
       continue;
     }
     ++read;
-    const Result<GameRecord> again = ReadGgf(GgfText(*record));
+    GameRecord written = *record;
+    written.laterGames = 0;  // GGF of one game holds no others
+    const Result<GameRecord> again = ReadGgf(GgfText(written));
     ASSERT_TRUE(again) << again.Error() << "\n" << text;
-    ASSERT_EQ(*again, *record) << text;
+    ASSERT_EQ(*again, written) << text << "\n" << GgfText(written) << "\n" << GgfText(*again);
   }
   EXPECT_GT(read, TextsToRun() / 10);
   EXPECT_GT(refused, TextsToRun() / 10);

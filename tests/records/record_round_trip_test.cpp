@@ -129,27 +129,31 @@ TEST(RecordWriting, GgfOfAShortGameWithHandicapAndAnalysis) {
   game.date = "2026.12.17_13:24:03.UTC";
   EXPECT_EQ(GgfText(game),
             "(;GM[Othello]PC[Kandrix]DT[2026.12.17_13:24:03.UTC]PB[Player]PW[Kandrix level 4]"
-            "TY[8]BO[8 O------O -------- -------- ---O*--- ---*O--- -------- -------- -------- O]"
-            "W[e3]C[best f4 loss 3 exact]B[f3];)");
+            "RE[?]TY[8]BO[8 O------O -------- -------- ---O*--- ---*O--- -------- -------- "
+            "-------- O]W[e3/-3 f4 exact 0]B[f3];)");
   EXPECT_EQ(MoveListText(game), "e3f3");
   EXPECT_EQ(OpponentOf(game).opponent, OpponentKind::ComputerWhite);
   EXPECT_EQ(OpponentOf(game).level, 4);
 }
 
-TEST(RecordWriting, AFinishedGameCarriesItsMarginForBlack) {
+// The margin as the engine scores a finished game: the empty squares go to the winner.
+TEST(RecordWriting, AFinishedGameCarriesItsMarginForBlackAndAnUnfinishedOneAQuestionMark) {
   int finishedGames = 0;
   for (int seed = 1; seed <= 200; ++seed) {
     random_games::Finished end;
     const GameRecord game = RandomGame(seed, &end);
     const std::string text = GgfText(game);
     const std::size_t result = text.find("RE[");
-    ASSERT_EQ(result != std::string::npos, end.over) << seed << ": " << text;
-    if (!end.over) continue;
+    ASSERT_NE(result, std::string::npos) << seed << ": " << text;
+    const std::string value = text.substr(result + 3, text.find(']', result) - result - 3);
+    if (!end.over) {
+      EXPECT_EQ(value, "?") << seed;
+      continue;
+    }
     ++finishedGames;
-    const int margin = end.counts.black - end.counts.white;
-    EXPECT_EQ(text.substr(result + 3, text.find(']', result) - result - 3),
-              (margin > 0 ? "+" : "") + std::to_string(margin) + ".000")
-        << seed;
+    int margin = end.counts.black - end.counts.white;
+    margin += margin > 0 ? end.counts.empty : margin < 0 ? -end.counts.empty : 0;
+    EXPECT_EQ(value, (margin > 0 ? "+" : "") + std::to_string(margin) + ".000") << seed;
   }
   EXPECT_GT(finishedGames, 50);
 }
@@ -195,12 +199,13 @@ TEST(RecordReading, APassLeftOutIsPutBackWhereTheRulesDemandIt) {
 }
 
 TEST(RecordReading, AMoveListAfterWhichNeitherSideCanMoveEndsWithThePass) {
-  // 45 squares are left empty, one white disc among 18 black ones, and no move for either.
+  // 45 squares are left empty, one white disc among 18 black ones, and no move for either:
+  // black wins by 17 discs and the 45 empty squares.
   const Result<GameRecord> read = ReadRecord("d3e3f3e2f1g2e6d1e1g1h1h3c1c6b7");
   ASSERT_TRUE(read) << read.Error();
   ASSERT_EQ(read->moves.size(), 16u);
   EXPECT_TRUE(read->moves.back().IsPass());
-  EXPECT_NE(GgfText(*read).find("RE[+17.000]"), std::string::npos) << GgfText(*read);
+  EXPECT_NE(GgfText(*read).find("RE[+62.000]"), std::string::npos) << GgfText(*read);
 }
 
 TEST(RecordReading, APositionWhereNeitherSideCanMoveEndsWithThePass) {
@@ -216,7 +221,7 @@ TEST(RecordReading, APositionWhereNeitherSideCanMoveEndsWithThePass) {
   const Result<GameRecord> read = ReadRecord(board + " O");
   ASSERT_TRUE(read) << read.Error();
   EXPECT_EQ(read->moves, std::vector{PlayedMove::Pass()});
-  EXPECT_NE(GgfText(*read).find("RE[+55.000]"), std::string::npos) << GgfText(*read);
+  EXPECT_NE(GgfText(*read).find("RE[+56.000]"), std::string::npos) << GgfText(*read);
 }
 
 }  // namespace
