@@ -229,11 +229,12 @@ void ChangeWorkArea(Window& window, int width, int height) {
 }
 
 // As the message loop: first what is due, answers of searches given up among it, then, while
-// the computer searches or the game is analysed, its answers, at once however long the pause
-// before them.
+// the computer searches, the game is analysed or the coach scores the moves, their answers, at
+// once however long the pause before them.
 void AwaitComputer(Window& window) {
   window.backend.RunPosted(window.form);
-  while (window.form.Session().ComputerThinking() || window.form.Session().Analysing()) {
+  while (window.form.Session().ComputerThinking() || window.form.Session().Analysing() ||
+         window.form.Coaching()) {
     if (window.backend.RunPosted(window.form, kPatience) == 0)
       throw std::runtime_error("the computer gave no answer in " +
                                std::to_string(kPatience.count()) + " s");

@@ -30,7 +30,8 @@ namespace fuzz {
 //   keyup KEY            a key comes up
 //   focuslost            the window loses the keyboard
 //   await                the window's thread runs the work posted to it, and waits for the
-//                        computer's answer while it searches and for the analysis while it runs
+//                        computer's answer while it searches, and for the analysis and the
+//                        coach while they run
 //   clipboard TEXT       another program puts TEXT on the clipboard; TEXT is the rest of the
 //                        line, with a backslash, a newline and every byte outside printable
 //                        ASCII written \\, \n and \xNN

@@ -23,8 +23,10 @@ std::optional<KeyCommand> CommandPressed(const Event& event) {
   return std::nullopt;
 }
 
-// What the event asks of the records, for their checks.
+// What the event asks of the records, for their checks. While the help is shown, a key only
+// puts it away.
 void NoteRecords(const Event& event, Window& window, Observation& before) {
+  if (window.form.TeachingShown().helpShown) return;
   const std::optional<KeyCommand> command = CommandPressed(event);
   before.copying = command == KeyCommand::Copy;
   before.pasting = command == KeyCommand::Paste;
