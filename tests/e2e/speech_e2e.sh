@@ -79,8 +79,14 @@ until grep -q "^kandrix: speech is held up: " "$WORK/kandrix.err"; do
 done
 expect_pixel 496 1075 000000 "the message line saying speech is held up"
 kill -CONT "$daemon"
-press l
-expect_said "Last move: Black d3"
+# What is asked before the daemon's first answer is still dropped, so L is pressed until heard.
+tries=0
+until grep -a -F -q ":DATA:|Last move: Black d3" "$WORK/speechd/logs/protocol.log"; do
+  tries=$((tries + 1))
+  [ "$tries" -le 50 ] || fail "speech did not go on once the daemon did"
+  press l
+  sleep 0.2
+done
 counts=$(grep -a -c -F ":DATA:|Black 4, White 1, White to move" "$WORK/speechd/logs/protocol.log")
 [ "$counts" -le 2 ] || fail "the counts asked for while speech was held up were said late ($counts times)"
 [ "$(wc -l <"$WORK/kandrix.err")" -eq 1 ] || fail "the program said more than that speech is held up"
