@@ -122,9 +122,11 @@ std::optional<Broken> CheckMoveMap(const TForm1& form, const std::vector<Square>
                                 BoardText(form.Session().Game().Board())};
 }
 
+bool PassOffered(const TForm1& form) { return form.Button3->Visible() && form.Button3->Enabled(); }
+
 std::optional<Broken> CheckGameOn(const TForm1& form) {
-  if (IsFinished(form.Session().Game().Board()))
-    return Broken{"game over", "the game goes on on a final position:" +
+  if (GameOverAt(form.Session().Game().Board(), PassOffered(form)))
+    return Broken{"game over", "the game goes on at a final position:" +
                                    BoardText(form.Session().Game().Board())};
   const std::vector<Square> moves =
       Moves(form.Session().Game().Board(), form.Session().Game().SideToMove());
@@ -171,7 +173,8 @@ std::optional<Broken> CheckCounts(const TForm1& form) {
 // A game reviewed after its end lets the board take a move, and is over all the same.
 std::optional<Broken> CheckPlayState(const TForm1& form) {
   if (!Started(form)) return std::nullopt;
-  const bool reviewedOver = form.Session().Reviewing() && IsFinished(form.Session().Game().Board());
+  const bool reviewedOver =
+      form.Session().Reviewing() && GameOverAt(form.Session().Game().Board(), PassOffered(form));
   return Playing(form) && !reviewedOver ? CheckGameOn(form) : CheckGameOver(form);
 }
 
@@ -179,7 +182,7 @@ std::optional<Broken> CheckPlayState(const TForm1& form) {
 std::optional<Broken> CheckComputerTurn(const TForm1& form) {
   if (form.Closed()) return std::nullopt;
   const bool itsTurn = Playing(form) && !form.Session().Reviewing() &&
-                       !IsFinished(form.Session().Game().Board()) &&
+                       !GameOverAt(form.Session().Game().Board(), PassOffered(form)) &&
                        form.Session().ComputerPlays(form.Session().Game().SideToMove());
   if (form.Session().ComputerThinking() == itsTurn) return std::nullopt;
   return Broken{"computer turn", itsTurn ? "the computer is to move and does not search"
