@@ -17,8 +17,11 @@ bool IsFinished(const GameRecord& record) {
   return replay.Played() == record.moves.size() && replay.Over();
 }
 
+// A game of the standard start with moves is its move list; any other, one not begun by a move
+// included (whose move list would be empty, which reads as nothing), is GGF.
 std::string CopyText(const GameRecord& record) {
-  return record.start == StandardStart() ? MoveListText(record) : GgfText(record);
+  const bool moveList = record.start == StandardStart() && !record.moves.empty();
+  return moveList ? MoveListText(record) : GgfText(record);
 }
 
 namespace {

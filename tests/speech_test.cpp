@@ -4,8 +4,14 @@
 // what the player asks for; and that speech says nothing until it is switched on.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/board_picture.h"
@@ -47,6 +53,8 @@ class Speaking {
   }
   TForm1& Form() { return runner_.Form(); }
   const toolkit::HeadlessSpeech& Speech() { return runner_.Speech(); }
+  // The window's thread takes up what was posted to it.
+  void RunPosted() { runner_.Backend().RunPosted(runner_.Form()); }
 
  private:
   script::ScriptRunner runner_;
@@ -221,6 +229,58 @@ TEST(Speech, MovingTheCursorInterruptsTheGameDoesNot) {
                                                              {"d3, empty, you can play here", true},
                                                              {"Black d3, turns 1", false},
                                                              {"White to move", false}}));
+}
+
+}  // namespace
+
+namespace {
+
+bool SaidMessage(const Texts& said, const std::optional<std::string>& message) {
+  return message && std::ranges::count(said, *message) == 1;
+}
+
+// A message on the message line is said as well, after what is being said; with speech off it
+// is only shown.
+TEST(Speech, TheWindowsMessagesAreSaid) {
+  Speaking window;
+  window.Run("speech on\nkey Return");
+  window.Said();
+  window.Run("paste no game here");
+  const std::optional<std::string> pasted = window.Form().Message();
+  ASSERT_TRUE(pasted && pasted->starts_with("Cannot paste: ")) << pasted.value_or("no message");
+  const Texts said = window.Said();
+  EXPECT_TRUE(SaidMessage(said, pasted)) << said.size() << " texts said";
+  EXPECT_FALSE(window.Speech().Spoken().back().interrupts);
+
+  // The games folder is a file: the game cannot be kept.
+  char folder[] = "/tmp/kandrix-speech-test-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::filesystem::path notAFolder = std::filesystem::path(folder) / "games";
+  std::ofstream(notAFolder) << "a file\n";
+  window.Form().KeepGamesIn(notAFolder);
+  window.Run("key Up\nkey Up\nkey Return");
+  ASSERT_TRUE(window.Form().FinishKeeping(std::chrono::seconds(10)));  // written beside the window
+  window.RunPosted();
+  const std::optional<std::string> kept = window.Form().Message();
+  ASSERT_TRUE(kept && kept->starts_with("This game cannot be kept: ")) << kept.value_or("none");
+  EXPECT_TRUE(SaidMessage(window.Said(), kept));
+
+  window.Run("speech off");
+  window.Said();
+  window.Run("paste still no game");
+  EXPECT_EQ(window.Said(), Texts{});
+  std::filesystem::remove_all(folder);
+}
+
+// What speech tells of its service from its own threads, that it is off or held up, reaches the
+// message line once the window's thread takes it up.
+TEST(Speech, TroubleWithTheSpeechServiceShowsOnTheMessageLine) {
+  Speaking window;
+  const std::string trouble = "Speech is off: the speech service could not be reached";
+  std::thread([&window, &trouble] { window.Form().ShowMessageSoon(trouble); }).join();
+  EXPECT_EQ(window.Form().Message(), std::nullopt);
+  window.RunPosted();
+  EXPECT_EQ(window.Form().Message(), trouble);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ void TForm1::PaintSquares(const Grid& board) {
 // The one painter of the whole board: every Start, record taken up, review step, look switched
 // and game taken back comes here.
 void TForm1::PaintWholeBoard() {
+  markedMove_.reset();  // painted over: the last move's mark is drawn again once things settle
   SetCanvasColours(*Image1, clBoardGreen, clBoardGreen);
   Image1->Canvas().FillRect({0, 0, Image1->Width(), Image1->Height()});
   PaintSquares(session_.Shown().board);

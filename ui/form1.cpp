@@ -180,9 +180,9 @@ void TForm1::CreateControls() {
   OnCloseRequest = [this] { Button1Click(); };
   // Once an event has had its effect, the last move's mark and speech follow the game.
   OnSettled = [this] {
+    FollowForTeaching();  // may repaint the whole board, so before the last move's mark
     MarkLastMove();
     FollowForSpeech();
-    FollowForTeaching();
     if (preferencesKept_) preferencesKept_->Keep(ChosenPreferences());
   };
   CreateBoardCursor();

@@ -213,8 +213,10 @@ class TForm1 : public toolkit::TForm {
   void StartInJapanese();
   Preferences ChosenPreferences() const;
 
-  // The message line (ui/message_line.cpp).
+  // The message line (ui/message_line.cpp); a message is also said while speech is on.
   void ShowMessage(const std::string& text);
+  // Shows text as soon as the window's thread takes it up; called from any thread.
+  void ShowMessageSoon(const std::string& text);
   void HideMessage();
   void CreateMessageLine();
   void DescribeMessageLine();  // hidden, as made

@@ -48,19 +48,20 @@ OpponentChoice OpponentToPreselect(const CommandLine& command, const Preferences
   return choice;
 }
 
-// Speech through the desktop's speech service; without it, one line on stderr and the message
-// line say why not and how to install the service.
-std::unique_ptr<toolkit::SpeechOut> OpenDesktopSpeech(toolkit::Backend& backend, TForm1& form) {
+// Speech through the desktop's speech service; without it, or while it is held up, the
+// window's message line and one line on stderr say why, and without it how to install it.
+std::unique_ptr<toolkit::SpeechOut> OpenDesktopSpeech(TForm1& form) {
   toolkit::SpeechDispatcherOptions options;
   options.clientName = "kandrix";
-  options.reportOff = [&backend, &form](const std::string& why) {
+  options.reportOff = [&form](const std::string& why) {
     std::fprintf(stderr, "kandrix: speech is off: %s (speech needs speech-dispatcher: %s)\n",
                  why.c_str(), kSpeechInstall);
-    backend.Post(
-        [&form] {
-          form.ShowMessage(std::string("Speech needs speech-dispatcher: ") + kSpeechInstall);
-        },
-        toolkit::TaskClock::now());
+    form.ShowMessageSoon("Speech is off: " + why +
+                         ". It needs speech-dispatcher: " + kSpeechInstall);
+  };
+  options.reportHeldUp = [&form](const std::string& why) {
+    std::fprintf(stderr, "kandrix: speech is held up: %s\n", why.c_str());
+    form.ShowMessageSoon("Speech is held up: " + why);
   };
   return toolkit::OpenSpeechDispatcher(std::move(options));
 }
@@ -117,7 +118,7 @@ int main(int argc, char* argv[]) {
     Application.Initialize();
     Application.SetTitle(kTitle);
     TForm1& form = Application.CreateForm<TForm1>();
-    form.OpenSpeechWith([&] { return OpenDesktopSpeech(*backend, form); });
+    form.OpenSpeechWith([&form] { return OpenDesktopSpeech(form); });
     if (!command.noPreferences)
       form.UsePreferences(std::make_unique<PreferencesStore>(PreferencesFile()));
     if (DesktopSpeaksJapanese()) form.StartInJapanese();

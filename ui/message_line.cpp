@@ -72,10 +72,11 @@ void TForm1::FitAcross(toolkit::TFont& font, const std::string& text) {
 
 // The text, on one line and cut to the messages' limit, replaces any message on show, and goes
 // after a few seconds unless a newer one has come meanwhile, giving the line back to review or the
-// result where they had it.
+// result where they had it; speech says it after what it is saying.
 void TForm1::ShowMessage(const std::string& text) {
   ShowFootLine(text, FootLine::Message);
   MessageShown = toolkit::OneLineMessage(text);
+  Say(*MessageShown, false);
   const unsigned shown = ++MessageCount;
   GetBackend().Post(
       [this, shown] {
@@ -84,6 +85,10 @@ void TForm1::ShowMessage(const std::string& text) {
         FollowAnalysisLines();
       },
       toolkit::TaskClock::now() + kMessageTime);
+}
+
+void TForm1::ShowMessageSoon(const std::string& text) {
+  GetBackend().Post([this, text] { ShowMessage(text); }, toolkit::TaskClock::now());
 }
 
 void TForm1::HideMessage() {

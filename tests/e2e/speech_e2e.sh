@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program, played from the keyboard with --speech, speaks through a speech-dispatcher
 # daemon the test starts for itself (its dummy module speaks to nowhere): every text the player
-# should hear reaches the daemon, review's steps too. Then, with no speech service at all, the
-# program says once on its error output why speech is off and how to install the service, and
-# plays on.
+# should hear reaches the daemon, review's steps too. The daemon then stops for a while
+# (SIGSTOP): the program says once, on its message line and its error output, that speech is held
+# up, and what was asked meanwhile is not said late when the daemon goes on. Then, with no speech
+# service at all, the program says once on its error output why speech is off and how to install
+# the service, and plays on.
 #   speech_e2e.sh KANDRIX XWD_TOOL
 set -u
 KANDRIX=$1
@@ -66,9 +68,35 @@ expect_said "Black 4, White 1, White to move"
 press Page_Up
 expect_said "Start of the game"
 press End
+[ -s "$WORK/kandrix.err" ] && fail "the program wrote on its error output with speech working"
+
+# Held up: the counts asked for three times while the daemon stands. The first is handed over
+# and cancelled once the daemon goes on; the others are dropped. The message line covers the foot
+# of the board (bands of 54 rows on 1080).
+daemon=$(cat "$WORK/speechd/run/daemon.pid")
+kill -STOP "$daemon"
+press c c c
+tries=0
+until grep -q "^kandrix: speech is held up: " "$WORK/kandrix.err"; do
+  tries=$((tries + 1))
+  [ "$tries" -le 100 ] || { kill -CONT "$daemon"; fail "the program never said speech is held up"; }
+  sleep 0.1
+done
+expect_pixel 496 1075 000000 "the message line saying speech is held up"
+kill -CONT "$daemon"
+# What is asked before the daemon's first answer is still dropped, so L is pressed until heard.
+tries=0
+until grep -a -F -q ":DATA:|Last move: Black d3" "$WORK/speechd/logs/protocol.log"; do
+  tries=$((tries + 1))
+  [ "$tries" -le 50 ] || fail "speech did not go on once the daemon did"
+  press l
+  sleep 0.2
+done
+counts=$(grep -a -c -F ":DATA:|Black 4, White 1, White to move" "$WORK/speechd/logs/protocol.log")
+[ "$counts" -le 2 ] || fail "the counts asked for while speech was held up were said late ($counts times)"
+[ "$(wc -l <"$WORK/kandrix.err")" -eq 1 ] || fail "the program said more than that speech is held up"
 press Escape
 wait_for_clean_exit "End"
-[ -s "$WORK/kandrix.err" ] && fail "the program wrote on its error output with speech working"
 
 # No service at all: one line says why, and the game goes on.
 "$SPEECHD" stop "$WORK/speechd"

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A long event-fuzzing campaign for developers; CI runs only the short fixed set of seeds.
 # One test process per core, each on its own stretch of seeds, round after round, until the
-# events wanted have been played or a sequence breaks an invariant. Progress is kept in
-# STATE_DIR: `next-seed` (where the campaign resumes), `events` (played so far), `rounds` (one
-# line per stretch: seeds, events, seconds) and the log of any stretch that failed, which holds
-# the seed and the shortest failing sequence to replay.
+# events wanted have been played; a sequence that breaks an invariant is reported and the
+# campaign goes on. Progress is kept in STATE_DIR: `next-seed` (where the campaign resumes),
+# `events` (played so far), `rounds` (one line per stretch: seeds, events, seconds, sequences
+# broken), `broken` (one line per broken sequence: its seed and the invariant) and the log of
+# every stretch with a broken sequence, which holds the seed and a short failing sequence to
+# replay; a stretch that crashed is logged and its events are not counted.
 #   tests/fuzz/campaign.sh TESTS_BINARY STATE_DIR [EVENTS [FIRST_SEED]]
 # For instance ten million events on the sanitizer build, in the background, at low priority:
 #   cmake -S . -B build-asan -DKANDRIX_SANITIZE=ON && cmake --build build-asan --target kandrix_tests
@@ -48,29 +50,28 @@ while [ "$PLAYED" -lt "$WANTED" ]; do
     pids="$pids $!"
     job=$((job + 1))
   done
-  failed=
   round=0
   job=0
   for pid in $pids; do
     first=$((NEXT + job * STRETCH))
     job=$((job + 1))
-    if wait "$pid"; then
-      line=$(summary "$STATE/stretch-$first.log")
-      echo "$line" >>"$STATE/rounds"
-      round=$((round + $(echo "$line" | cut -d' ' -f2)))
-      rm -f "$STATE/stretch-$first.log"
-    else
-      failed="$failed $STATE/stretch-$first.log"
+    log="$STATE/stretch-$first.log"
+    wait "$pid"
+    line=$(summary "$log")
+    if [ -z "$line" ]; then
+      echo "fuzz campaign: the stretch from seed $first crashed, see $log" >&2
+      continue
     fi
+    sed -n 's/^broken seed //p' "$log" >>"$STATE/broken"
+    echo "$line $(grep -c '^broken seed ' "$log")" >>"$STATE/rounds"
+    round=$((round + $(echo "$line" | cut -d' ' -f2)))
+    grep -q '^broken seed ' "$log" || rm -f "$log"
   done
-  if [ -n "$failed" ]; then
-    echo "fuzz campaign: a sequence failed, see$failed; the same command runs the round again" >&2
-    exit 1
-  fi
   PLAYED=$((PLAYED + round))
   NEXT=$((NEXT + JOBS * STRETCH))
   echo "$NEXT" >"$STATE/next-seed"
   echo "$PLAYED" >"$STATE/events"
-  echo "fuzz campaign: $PLAYED events, next seed $NEXT"
+  echo "fuzz campaign: $PLAYED events, next seed $NEXT, $(cat "$STATE/broken" 2>/dev/null | wc -l) broken"
 done
-echo "fuzz campaign: done, $PLAYED events played clean; seeds up to $((NEXT - 1))"
+broken=$(cat "$STATE/broken" 2>/dev/null | wc -l)
+echo "fuzz campaign: done, $PLAYED events; $broken sequences broke an invariant; seeds up to $((NEXT - 1))"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fuzz/cue_checks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "tests/fuzz/describe.h"
@@ -58,6 +59,31 @@ Grid FreshBoard(const TForm1& form) {
   return board;
 }
 
+// A record pasted is played on from where it ends, as far as its turns are legal: Start, then
+// its position, with the end of the game if it is over.
+std::optional<Broken> CheckPastedStart(const GameRecord& pasted, Heard heard, const TForm1& form) {
+  if (!Is(heard[0], "win1wave", toolkit::SND_ASYNC))
+    return Fault("paste", heard, "a paste sounds Start once, asynchronously");
+  if (auto broken = CheckEnding(heard, form, 1)) return broken;
+  const std::vector<PlayedMove>& moves = form.Session().Game().Moves();
+  if (form.Session().Game().Start() != pasted.start || moves.size() > pasted.moves.size() ||
+      !std::equal(moves.begin(), moves.end(), pasted.moves.begin()))
+    return Fault("paste", heard, "the game is not the record pasted");
+  Grid board = pasted.start.board;
+  Disc side = pasted.start.firstMover;
+  for (const PlayedMove& move : moves) {
+    if (move.square) board = Played(board, move.square->x, move.square->y, side);
+    side = Opponent(side);
+  }
+  if (form.Session().Game().Board() != board || form.Session().Game().SideToMove() != side)
+    return Fault("paste", heard,
+                 "the board is not the record's:" + BoardText(board) + "\nbut" +
+                     BoardText(form.Session().Game().Board()));
+  if (form.Panel4->Visible() || form.Button6->Enabled())
+    return Fault("paste", heard, "the settings or Undo in the wrong state");
+  return std::nullopt;
+}
+
 std::optional<Broken> CheckStart(Heard heard, const TForm1& form) {
   if (heard.size() != 1 || !Is(heard[0], "win1wave", toolkit::SND_ASYNC))
     return Fault("start", heard, "Start sounds once, asynchronously");
@@ -85,29 +111,32 @@ std::optional<Square> PlacedSquare(const Grid& before, const Grid& after) {
   return placed;
 }
 
+// A move is played on the position shown: in review, that takes the game back there.
 std::optional<Broken> CheckMove(const Observation& before, Heard heard, const TForm1& form) {
-  const char* own = before.side == cvBlack ? "Blackwave" : "Whitewave";
+  const Grid& shown = before.shown.board;
+  const Disc side = before.shown.side;
+  const char* own = side == cvBlack ? "Blackwave" : "Whitewave";
   if (!before.playing || !Is(heard[0], own, toolkit::SND_ASYNC))
     return Fault("move", heard, "a placement cue not of the side to move, or outside a game");
-  const std::optional<Square> placed = PlacedSquare(before.board, form.Session().Game().Board());
-  if (!placed || Captured(before.board, placed->x, placed->y, before.side).empty() ||
-      form.Session().Game().Board() != Played(before.board, placed->x, placed->y, before.side))
+  const std::optional<Square> placed = PlacedSquare(shown, form.Session().Game().Board());
+  if (!placed || Captured(shown, placed->x, placed->y, side).empty() ||
+      form.Session().Game().Board() != Played(shown, placed->x, placed->y, side))
     return Fault("move", heard,
-                 "the board did not change by one legal move:" + BoardText(before.board) +
-                     "\nbecame" + BoardText(form.Session().Game().Board()));
+                 "the board did not change by one legal move:" + BoardText(shown) + "\nbecame" +
+                     BoardText(form.Session().Game().Board()));
   // The computer's reply keeps the snapshot of the move it answers, and Undo as it was.
-  const bool computers = form.Session().ComputerPlays(before.side);
+  const bool computers = form.Session().ComputerPlays(side);
   const bool snapshot = computers ? form.Session().Game().Undoable().board == before.undoBoard &&
                                         form.Session().Game().Undoable().side == before.undoSide
-                                  : form.Session().Game().Undoable().board == before.board &&
-                                        form.Session().Game().Undoable().side == before.side;
+                                  : form.Session().Game().Undoable().board == shown &&
+                                        form.Session().Game().Undoable().side == side;
   if (!snapshot)
     return Fault("undo snapshot", heard,
                  computers ? "the computer's reply changed the snapshot"
                            : "the snapshot is not the board before the move");
   if (auto broken = CheckEnding(heard, form, 1)) return broken;
   const bool undoOffered = computers ? before.undoOffered : true;
-  if (!GameOver(form) && (form.Session().Game().SideToMove() != Opponent(before.side) ||
+  if (!GameOver(form) && (form.Session().Game().SideToMove() != Opponent(side) ||
                           form.Button6->Enabled() != undoOffered))
     return Fault("move", heard, "the turn did not pass on, or Undo is not offered as it should");
   return std::nullopt;
@@ -164,7 +193,7 @@ std::optional<Broken> CheckSilence(const Observation& before, const TForm1& form
                   "the board or side changed without a cue:" + BoardText(before.board) +
                       "\nbecame" + BoardText(form.Session().Game().Board())};
   if (form.Closed()) return Broken{"silent change", "the window closed without a cue"};
-  if (before.playing && GameOver(form))
+  if (before.playing && !before.over && GameOver(form))
     return Broken{"silent change", "the game ended without a cue"};
   return std::nullopt;
 }
@@ -174,7 +203,8 @@ std::optional<Broken> CheckSilence(const Observation& before, const TForm1& form
 std::optional<Broken> CheckCues(const Observation& before, const TForm1& form, Heard heard) {
   if (heard.empty()) return CheckSilence(before, form);
   const std::string& first = heard[0].label;
-  if (first == "win1wave") return CheckStart(heard, form);
+  if (first == "win1wave")
+    return before.pasted ? CheckPastedStart(*before.pasted, heard, form) : CheckStart(heard, form);
   if (first == "Blackwave" || first == "Whitewave") return CheckMove(before, heard, form);
   if (first == "m0wave" && before.passOffered && Is(heard[0], first, toolkit::SND_ASYNC))
     return CheckPass(before, heard, form);

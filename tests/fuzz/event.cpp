@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fuzz/event.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -22,7 +25,7 @@ struct KindName {
   std::string_view name;
 };
 
-constexpr std::array<KindName, 16> kKindNames{{{EventKind::Move, "move"},
+constexpr std::array<KindName, 17> kKindNames{{{EventKind::Move, "move"},
                                                {EventKind::Down, "down"},
                                                {EventKind::Up, "up"},
                                                {EventKind::Leave, "leave"},
@@ -37,7 +40,8 @@ constexpr std::array<KindName, 16> kKindNames{{{EventKind::Move, "move"},
                                                {EventKind::Repeat, "repeat"},
                                                {EventKind::KeyUp, "keyup"},
                                                {EventKind::FocusLost, "focuslost"},
-                                               {EventKind::Await, "await"}}};
+                                               {EventKind::Await, "await"},
+                                               {EventKind::Clipboard, "clipboard"}}};
 
 // Long enough for any search of the computer's; an answer later than this has failed anyway.
 constexpr std::chrono::seconds kPatience{60};
@@ -73,7 +77,7 @@ std::optional<int> Number(const std::string& text) {
 }
 
 // What follows the kind's name on its line.
-enum class Shape { Point, ButtonPoint, Nothing, Name, NameButton, NameNumber, Key };
+enum class Shape { Point, ButtonPoint, Nothing, Name, NameButton, NameNumber, Key, Text };
 
 Shape ShapeOf(EventKind kind) {
   switch (kind) {
@@ -96,18 +100,77 @@ Shape ShapeOf(EventKind kind) {
       return Shape::NameButton;
     case EventKind::Select:
       return Shape::NameNumber;
+    case EventKind::Clipboard:
+      return Shape::Text;
     default:
       return Shape::Point;
   }
 }
 
-std::size_t WordsOf(Shape shape) {
+// The words after the kind's name; a text is all the rest of the line.
+bool WordsFit(Shape shape, std::size_t count) {
   constexpr std::array<std::size_t, 7> words{2, 3, 0, 1, 2, 2, 1};
-  return words[std::size_t(shape)];
+  return shape == Shape::Text || count == words[std::size_t(shape)];
 }
 
-// Reads the words after the kind's name into the event; false when they do not fit.
-bool ReadArguments(Shape shape, const std::vector<std::string>& w, Event& event) {
+// A key's name as one word, '_' for each blank in it: Keypad_Enter.
+std::string KeyWord(std::string name) {
+  std::ranges::replace(name, ' ', '_');
+  return name;
+}
+
+std::string KeyNameOf(std::string word) {
+  std::ranges::replace(word, '_', ' ');
+  return word;
+}
+
+// A clipboard text on one line, as the event's line writes it.
+std::string Escaped(std::string_view text) {
+  std::string line;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      line += "\\\\";
+    } else if (c == '\n') {
+      line += "\\n";
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      line += c;
+    } else {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02x", unsigned(byte));
+      line += escape;
+    }
+  }
+  return line;
+}
+
+std::optional<std::string> Unescaped(std::string_view line) {
+  std::string text;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '\\') {
+      text += line[i];
+      continue;
+    }
+    if (++i == line.size()) return std::nullopt;
+    if (line[i] == '\\' || line[i] == 'n') {
+      text += line[i] == 'n' ? '\n' : '\\';
+      continue;
+    }
+    unsigned byte = 0;
+    const char* digits = line.data() + i + 1;
+    if (line[i] != 'x' || i + 2 >= line.size() ||
+        std::from_chars(digits, digits + 2, byte, 16).ptr != digits + 2)
+      return std::nullopt;
+    text += char(byte);
+    i += 2;
+  }
+  return text;
+}
+
+// Reads the words after the kind's name into the event, the rest of the line being a key's or a
+// text's; false when they do not fit.
+bool ReadArguments(Shape shape, const std::vector<std::string>& w, std::string_view rest,
+                   Event& event) {
   std::optional<int> a = 0, b = 0;
   std::optional<TMouseButton> button = toolkit::mbLeft;
   switch (shape) {
@@ -134,9 +197,15 @@ bool ReadArguments(Shape shape, const std::vector<std::string>& w, Event& event)
       a = Number(w[1]);
       break;
     case Shape::Key:
-      if (!toolkit::ParseKey(w[0])) return false;
-      event.key = w[0];
+      event.key = KeyNameOf(w[0]);
+      if (!toolkit::ParseKey(event.key)) return false;
       break;
+    case Shape::Text:
+      if (const auto text = Unescaped(rest)) {
+        event.text = *text;
+        break;
+      }
+      return false;
   }
   if (!a || !b || !button) return false;
   event.a = *a;
@@ -160,10 +229,12 @@ void ChangeWorkArea(Window& window, int width, int height) {
 }
 
 // As the message loop: first what is due, answers of searches given up among it, then, while
-// the computer searches, its answer, at once however long the pause before it.
+// the computer searches, the game is analysed or the coach scores the moves, their answers, at
+// once however long the pause before them.
 void AwaitComputer(Window& window) {
   window.backend.RunPosted(window.form);
-  while (window.form.Session().ComputerThinking()) {
+  while (window.form.Session().ComputerThinking() || window.form.Session().Analysing() ||
+         window.form.Coaching()) {
     if (window.backend.RunPosted(window.form, kPatience) == 0)
       throw std::runtime_error("the computer gave no answer in " +
                                std::to_string(kPatience.count()) + " s");
@@ -206,7 +277,10 @@ std::string ToText(const Event& event) {
       text << ' ' << event.control << ' ' << event.a;
       break;
     case Shape::Key:
-      text << ' ' << event.key;
+      text << ' ' << KeyWord(event.key);
+      break;
+    case Shape::Text:
+      text << ' ' << Escaped(event.text);
       break;
   }
   return text.str();
@@ -218,18 +292,23 @@ std::optional<Event> ParseEvent(std::string_view line) {
   if (!(words >> name)) return std::nullopt;
   const std::optional<EventKind> kind = KindNamed(name);
   if (!kind) return std::nullopt;
+  // The rest of the line after the blank that follows the name.
+  const std::size_t after = line.find(name) + name.size() + 1;
+  const std::string_view rest = after < line.size() ? line.substr(after) : "";
   std::vector<std::string> arguments;
   for (std::string word; words >> word;) arguments.push_back(word);
   const Shape shape = ShapeOf(*kind);
-  if (arguments.size() != WordsOf(shape)) return std::nullopt;
+  if (!WordsFit(shape, arguments.size())) return std::nullopt;
   Event event;
   event.kind = *kind;
-  if (!ReadArguments(shape, arguments, event)) return std::nullopt;
+  if (!ReadArguments(shape, arguments, rest, event)) return std::nullopt;
   return event;
 }
 
 Window::Window(int width, int height)
     : firstArea{0, 0, width, height}, backend(firstArea), form(backend), user(form) {
+  form.OpenSpeechWith(
+      [this] { return std::make_unique<toolkit::SpeechIntoRecorder>(backend.Speech()); });
   form.Show();
 }
 
@@ -282,6 +361,8 @@ void Apply(const Event& event, Window& window) {
       return form.FocusLost();
     case EventKind::Await:
       return AwaitComputer(window);
+    case EventKind::Clipboard:
+      return window.backend.SetClipboardText(event.text);
   }
 }
 

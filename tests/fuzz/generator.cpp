@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fuzz/generator.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <vector>
+
+#include "tests/fuzz/clipboard_texts.h"
+#include "tests/fuzz/plain_rules.h"
+#include "tests/fuzz/shown.h"
+#include "ui/key_list.h"
+#include "ui/key_table.h"
 
 namespace fuzz {
 
@@ -16,14 +23,61 @@ constexpr std::array<const char*, 20> kControls{
     "Image2", "Button5", "Button6",     "OpponentGroup", "LevelGroup",  "Form1"};
 constexpr std::array<const char*, 3> kGroups{"RadioGroup1", "RadioGroup2", "RadioGroup3"};
 
-// The keys the window knows, a few it does not, and keys with modifiers it does not expect;
-// End's keys are chosen on their own.
-constexpr std::array<const char*, 21> kKeys{
-    "Left",   "Right",        "Up",     "Down",         "Return",    "Space",     "H", "P",
-    "U",      "Ctrl+Z",       "N",      "F2",           "Tab",       "Shift+Tab", "h", "A",
-    "Ctrl+H", "Shift+Return", "Alt+F2", "Ctrl+Shift+Z", "Ctrl+Space"};
-constexpr std::array<const char*, 2> kEndKeys{"Escape", "Ctrl+Q"};
-constexpr std::array<const char*, 3> kStartKeys{"N", "F2", "Return"};
+// Keys the window does not know, and keys with modifiers it does not expect.
+constexpr std::array<const char*, 8> kUnknownKeys{
+    "h", "A", "Ctrl+H", "Shift+Return", "Alt+F2", "Ctrl+Shift+Z", "Ctrl+Space", "Shift+PageUp"};
+constexpr std::array<const char*, 4> kArrows{"Left", "Right", "Up", "Down"};
+constexpr std::array<KeyCommand, 4> kReviewCommands{KeyCommand::ReviewBack,
+                                                    KeyCommand::ReviewForward,
+                                                    KeyCommand::ReviewStart, KeyCommand::ReviewEnd};
+// The keys that switch something or say something, in every state.
+constexpr std::array<KeyCommand, 8> kAnyTimeCommands{
+    KeyCommand::Speech,       KeyCommand::Counts,       KeyCommand::LegalMoves,
+    KeyCommand::LastMove,     KeyCommand::HighContrast, KeyCommand::Coordinates,
+    KeyCommand::LastMoveMark, KeyCommand::Copy};
+
+// The names of the table's keys that ask for command.
+std::vector<std::string> KeysFor(KeyCommand command) {
+  std::vector<std::string> keys;
+  for (const KeyRow& row : kKeyTable) {
+    if (row.command == command) keys.push_back(KeyName(row));
+  }
+  return keys;
+}
+
+bool AsksForAnalysis(const std::string& key) {
+  for (const KeyCommand command : {KeyCommand::Analyse, KeyCommand::CostlyMove}) {
+    if (std::ranges::count(KeysFor(command), key) > 0) return true;
+  }
+  return false;
+}
+
+// End's keys, which end a sequence, are chosen on their own.
+const std::vector<std::string>& EndKeys() {
+  static const std::vector<std::string> keys = KeysFor(KeyCommand::End);
+  return keys;
+}
+
+const std::vector<std::string>& StartKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> keys = KeysFor(KeyCommand::Start);
+    keys.push_back("Return");
+    return keys;
+  }();
+  return keys;
+}
+
+const std::vector<std::string>& NoiseKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> keys;
+    for (const KeyRow& row : kKeyTable) {
+      if (row.command != KeyCommand::End) keys.push_back(KeyName(row));
+    }
+    keys.insert(keys.end(), kUnknownKeys.begin(), kUnknownKeys.end());
+    return keys;
+  }();
+  return keys;
+}
 
 // Pointer positions this far outside the window are still given.
 constexpr int kOutside = 60;
@@ -43,7 +97,12 @@ bool InWindow(const TForm1& form, const toolkit::TControl& control) {
   return place.Right <= form.Width() && place.Bottom <= form.Height();
 }
 
+// The moves on the board shown: the game's, or those of the position looked at in review.
 std::vector<Square> LegalSquares(const TForm1& form) {
+  if (form.Session().Reviewing()) {
+    const game::GamePosition shown = ShownPosition(form);
+    return Moves(shown.board, shown.side);
+  }
   std::vector<Square> moves;
   ForEachSquare([&](int x, int y) {
     if (form.Session().Game().MoveMap()(x, y)) moves.push_back({x, y});
@@ -52,6 +111,15 @@ std::vector<Square> LegalSquares(const TForm1& form) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& GeneratedKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> keys = NoiseKeys();
+    keys.insert(keys.end(), EndKeys().begin(), EndKeys().end());
+    return keys;
+  }();
+  return keys;
+}
 
 Event EventGenerator::Next(const TForm1& form) {
   if (!placed_) {
@@ -68,8 +136,11 @@ Event EventGenerator::Next(const TForm1& form) {
   if (form.Grabbed() && Chance(40))
     return Named(EventKind::Release, form.Grabbed()->Name(), AnyButton());
   if (form.KeyHeld() && Chance(40)) return Keyed(EventKind::KeyUp, lastKeyDown_);
-  if (form.Session().ComputerThinking() && form.Session().Opponent().level <= kAwaitedLevel &&
-      Chance(60))
+  const bool awaited =
+      !form.Session().ComputerThinking() || form.Session().Opponent().level <= kAwaitedLevel;
+  if (form.Session().ComputerThinking() && awaited && Chance(60))
+    return Named(EventKind::Await, {});
+  if (form.Session().Analysing() && awaited && analyses_ == Analyses::Asked && Chance(15))
     return Named(EventKind::Await, {});
   const bool started = form.CellSize() > 0;
   const bool playing = started && form.Image1->Enabled();
@@ -77,19 +148,73 @@ Event EventGenerator::Next(const TForm1& form) {
   const toolkit::TControl& wanted =
       playing ? static_cast<const toolkit::TControl&>(*form.Image1) : *form.Button2;
   if (!InWindow(form, wanted) && Chance(20)) return WorkArea();
+  if (Chance(6)) return Beyond(form);
   if (playing) return InGame(form);
   if (!started && Chance(45)) return Settings(form);
-  if (started && Chance(30))
-    return Chance(80) ? Named(EventKind::Click, "Button2")
-                      : Keyed(EventKind::Key, kStartKeys[std::size_t(Below(2))]);
+  if (started) return AfterGame(form);
   return Noise(form);
 }
 
 Event EventGenerator::InGame(const TForm1& form) {
+  if (form.Session().Reviewing() && Chance(25)) return Review(form);
   if (form.Button3->Visible() && Chance(60))
     return Chance(80) ? Named(EventKind::Click, "Button3") : Keyed(EventKind::Key, "P");
+  if (Chance(5)) return Review(form);
   if (Chance(70)) return Chance(15) ? LegalSquareByKeys(form) : LegalSquare(form);
   return Noise(form);
+}
+
+// Over a game's end: a new game, or a look back at the game, its analysis and costly moves.
+Event EventGenerator::AfterGame(const TForm1& form) {
+  if (Chance(30)) {
+    const std::vector<std::string>& keys = StartKeys();
+    return Chance(80) ? Named(EventKind::Click, "Button2")
+                      : Keyed(EventKind::Key, keys[std::size_t(Below(int(keys.size())))]);
+  }
+  if (Chance(35)) return Review(form);
+  return Noise(form);
+}
+
+// What lies beyond the specified game, in any state: the looks, speech, the records.
+Event EventGenerator::Beyond(const TForm1& form) {
+  const int roll = Below(100);
+  if (roll < 30)
+    return TableKey(kAnyTimeCommands[std::size_t(Below(int(kAnyTimeCommands.size())))]);
+  if (roll < 45) return KeyNoise();
+  if (roll < 75) return Paste(form);
+  if (roll < 85) return TableKey(KeyCommand::Resume);
+  if (roll < 92 && analyses_ == Analyses::Asked) return TableKey(KeyCommand::Analyse);
+  return Review(form);
+}
+
+// The review's steps, the analysis and the costly moves.
+Event EventGenerator::Review(const TForm1& form) {
+  if (analyses_ == Analyses::Asked) {
+    if (form.Session().Game().IsOver() && Chance(30)) return TableKey(KeyCommand::CostlyMove);
+    if (Chance(8)) return TableKey(KeyCommand::Analyse);
+  }
+  const KeyCommand step = kReviewCommands[std::size_t(Below(int(kReviewCommands.size())))];
+  Event key = TableKey(step);
+  if (Chance(25)) key.kind = EventKind::Repeat;
+  return key;
+}
+
+// A text on the clipboard, then, most often, Ctrl+V; or Ctrl+V alone, with whatever the
+// clipboard holds.
+Event EventGenerator::Paste(const TForm1& form) {
+  Event paste = TableKey(KeyCommand::Paste);
+  if (Chance(25)) return paste;
+  if (Chance(85)) planned_.push_back(paste);
+  Event text;
+  text.kind = EventKind::Clipboard;
+  text.text = ClipboardText(random_, form);
+  return text;
+}
+
+// One of the keys that ask for command, pressed and let go.
+Event EventGenerator::TableKey(KeyCommand command) {
+  const std::vector<std::string> keys = KeysFor(command);
+  return Keyed(EventKind::Key, keys[std::size_t(Below(int(keys.size())))]);
 }
 
 Event EventGenerator::WorkArea() {
@@ -129,15 +254,17 @@ Event EventGenerator::LegalSquareByKeys(const TForm1& form) {
 Event EventGenerator::Settings(const TForm1& form) {
   if (form.LevelGroup->ItemIndex + 1 > kAwaitedLevel && Chance(80))
     return Named(EventKind::Select, "LevelGroup", toolkit::mbLeft, LowLevelItem());
-  if (Chance(40))
+  if (Chance(40)) {
+    const std::vector<std::string>& keys = StartKeys();
     return Chance(75) ? Named(EventKind::Click, "Button2")
-                      : Keyed(EventKind::Key, kStartKeys[std::size_t(Below(3))]);
+                      : Keyed(EventKind::Key, keys[std::size_t(Below(int(keys.size())))]);
+  }
   if (Chance(10)) return Named(EventKind::Click, "Button4");
   const int roll = Below(100);
   if (roll < 20) return Named(EventKind::Select, "OpponentGroup", toolkit::mbLeft, Below(3));
   if (roll < 35) return Named(EventKind::Select, "LevelGroup", toolkit::mbLeft, LowLevelItem());
   if (roll < 45) return Keyed(EventKind::Key, Chance(70) ? "Tab" : "Shift+Tab");
-  if (roll < 55) return Keyed(EventKind::Key, kKeys[std::size_t(Below(4))]);  // an arrow
+  if (roll < 55) return Keyed(EventKind::Key, kArrows[std::size_t(Below(4))]);
   return Named(EventKind::Select, kGroups[std::size_t(Below(3))], toolkit::mbLeft, Below(5));
 }
 
@@ -171,12 +298,15 @@ Event EventGenerator::Noise(const TForm1& form) {
 Event EventGenerator::KeyNoise() {
   const int roll = Below(100);
   if (roll < 5) return Named(EventKind::FocusLost, {});
-  if (roll < 6) return Keyed(EventKind::Key, kEndKeys[std::size_t(Below(2))]);
-  const char* key = kKeys[std::size_t(Below(int(kKeys.size())))];
+  if (roll < 6) return Keyed(EventKind::Key, EndKeys()[std::size_t(Below(int(EndKeys().size())))]);
+  std::string key = NoiseKeys()[std::size_t(Below(int(NoiseKeys().size())))];
+  if (analyses_ == Analyses::Left && AsksForAnalysis(key)) key = kUnknownKeys[0];
   if (roll < 70) return Keyed(EventKind::Key, key);
   if (roll < 84) return Keyed(EventKind::KeyDown, key);
-  if (roll < 90) return Keyed(EventKind::Repeat, key);
-  return Keyed(EventKind::KeyUp, key);
+  // A repeat or a key let go does nothing to End, so its keys come here as often as any.
+  const std::string& any = GeneratedKeys()[std::size_t(Below(int(GeneratedKeys().size())))];
+  if (analyses_ == Analyses::Asked || !AsksForAnalysis(any)) key = any;
+  return Keyed(roll < 90 ? EventKind::Repeat : EventKind::KeyUp, key);
 }
 
 // Anywhere in the window or around it, now and then very far away.

@@ -53,4 +53,10 @@ bool IsFinished(const Grid& board) {
          (Moves(board, cvBlack).empty() && Moves(board, cvWhite).empty());
 }
 
+bool GameOverAt(const Grid& board, bool passOffered) {
+  const bool endsAtOnce =
+      Count(board, cvBlack) == 0 || Count(board, cvWhite) == 0 || Count(board, cvEmpty) == 0;
+  return endsAtOnce || (IsFinished(board) && !passOffered);
+}
+
 }  // namespace fuzz

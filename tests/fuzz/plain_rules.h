@@ -17,5 +17,9 @@ Grid Played(Grid board, int x, int y, Disc side);
 int Count(const Grid& board, Disc value);
 // No disc of one colour, no empty square, or no move for either side.
 bool IsFinished(const Grid& board);
+// Whether a game is over at this position: at once when the board holds no empty square or no
+// disc of a colour; where neither side can move, only once the side to move, offered Pass,
+// has passed.
+bool GameOverAt(const Grid& board, bool passOffered);
 
 }  // namespace fuzz

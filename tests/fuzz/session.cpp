@@ -6,10 +6,34 @@
 
 #include "tests/fuzz/generator.h"
 #include "tests/fuzz/shrink.h"
+#include "toolkit/keys.h"
+#include "ui/key_table.h"
 
 namespace fuzz {
 
 namespace {
+
+// What the key an event presses asks for, when it is one of the table's.
+std::optional<KeyCommand> CommandPressed(const Event& event) {
+  if (event.kind != EventKind::Key && event.kind != EventKind::KeyDown) return std::nullopt;
+  const std::optional<toolkit::TKey> key = toolkit::ParseKey(event.key);
+  for (const KeyRow& row : kKeyTable) {
+    if (key && key->Is(row.key, row.shift)) return row.command;
+  }
+  return std::nullopt;
+}
+
+// What the event asks of the records, for their checks. While the help is shown, a key only
+// puts it away.
+void NoteRecords(const Event& event, Window& window, Observation& before) {
+  if (window.form.TeachingShown().helpShown) return;
+  const std::optional<KeyCommand> command = CommandPressed(event);
+  before.copying = command == KeyCommand::Copy;
+  before.pasting = command == KeyCommand::Paste;
+  if (!before.pasting) return;
+  Result<GameRecord> record = ReadRecord(window.backend.ClipboardText());
+  if (record) before.pasted = std::move(*record);
+}
 
 // Plays events from next() until it gives none, End closes the window or a check fails.
 Played Play(Window& window, const std::function<std::optional<Event>(const TForm1&)>& next) {
@@ -23,9 +47,12 @@ Played Play(Window& window, const std::function<std::optional<Event>(const TForm
     Observation before = Observe(window.form, window.backend.Audio());
     before.phase = played.events.size();
     before.marksShown = marksShown;
+    NoteRecords(*event, window, before);
     try {
       Apply(*event, window);
       played.broken = Check(before, window.form, window.backend.Audio());
+      if (!played.broken)
+        played.broken = CheckRecords(before, window.form, window.backend.ClipboardText());
     } catch (const std::exception& error) {
       played.broken = Broken{"exception", error.what()};
     }

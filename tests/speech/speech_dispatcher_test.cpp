@@ -6,6 +6,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <ranges>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,32 +41,42 @@ fs::path MakeTempFolder() {
   return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
 }
 
-// The reasons speech gave for falling silent, told from the speaking thread.
+// The reasons speech gave for falling silent, and for being held up, told from its threads.
 class OffReports {
  public:
   toolkit::SpeechDispatcherOptions Options() {
     toolkit::SpeechDispatcherOptions options;
     options.clientName = "kandrix-test";
     options.closeLimit = 10s;
-    options.reportOff = [this](const std::string& why) {
-      std::lock_guard lock(mutex_);
-      reports_.push_back(why);
-    };
+    options.reportOff = [this](const std::string& why) { Add(reports_, why); };
+    options.reportHeldUp = [this](const std::string& why) { Add(heldUp_, why); };
     return options;
   }
-  std::vector<std::string> Reports() {
-    std::lock_guard lock(mutex_);
-    return reports_;
-  }
+  std::vector<std::string> Reports() { return Copy(reports_); }
+  std::vector<std::string> HeldUp() { return Copy(heldUp_); }
   // Waits up to ten seconds for the first report.
   std::vector<std::string> Await() {
     for (int i = 0; i < 1000 && Reports().empty(); ++i) std::this_thread::sleep_for(10ms);
     return Reports();
   }
+  std::vector<std::string> AwaitHeldUp() {
+    for (int i = 0; i < 1000 && HeldUp().empty(); ++i) std::this_thread::sleep_for(10ms);
+    return HeldUp();
+  }
 
  private:
+  void Add(std::vector<std::string>& to, const std::string& why) {
+    std::lock_guard lock(mutex_);
+    to.push_back(why);
+  }
+  std::vector<std::string> Copy(const std::vector<std::string>& from) {
+    std::lock_guard lock(mutex_);
+    return from;
+  }
+
   std::mutex mutex_;
   std::vector<std::string> reports_;
+  std::vector<std::string> heldUp_;
 };
 
 // Points speech-dispatcher's clients at an address for the length of a test.
@@ -99,6 +112,9 @@ class PrivateService {
     EXPECT_EQ(status, 0) << "the daemon did not stop";
   }
   const std::string& Address() const { return address_; }
+  // Stops the daemon where it is, as SIGSTOP does, or lets it go on.
+  void Pause() const { Signal(SIGSTOP); }
+  void Resume() const { Signal(SIGCONT); }
   // The texts the daemon received, one a line as its protocol log holds them.
   std::vector<std::string> ReceivedData() const {
     std::ifstream log(folder_ / "logs" / "protocol.log");
@@ -120,6 +136,13 @@ class PrivateService {
   }
 
  private:
+  void Signal(int signal) const {
+    std::ifstream pidFile(folder_ / "run" / "daemon.pid");
+    pid_t pid = 0;
+    ASSERT_TRUE(pidFile >> pid) << "no daemon to signal";
+    ASSERT_EQ(kill(pid, signal), 0);
+  }
+
   fs::path folder_;
   std::string address_;
 };
@@ -211,6 +234,51 @@ TEST(SpeechDispatcher, AServiceThatGoesAwayLeavesTheProgramRunningSilently) {
   const std::vector<std::string> said = reports.Reports();
   ASSERT_EQ(said.size(), 1u);
   EXPECT_NE(said[0].find("stopped"), std::string::npos) << said[0];
+}
+
+}  // namespace
+
+namespace {
+
+// A service stopped in the middle of a run is named once; what waited meanwhile, and what was
+// said while it stood, is never said late: once it goes on, what it was handed is cancelled, and
+// speech goes on.
+TEST(SpeechDispatcher, AServiceHeldUpIsToldOnceAndNothingIsSpokenLate) {
+  PrivateService service;
+  ASSERT_FALSE(service.Address().empty());
+  ServiceAddress address(service.Address());
+  OffReports reports;
+  toolkit::SpeechDispatcherOptions options = reports.Options();
+  options.answerLimit = 300ms;
+  const auto speech = toolkit::OpenSpeechDispatcher(options);
+  speech->Say("Black to move", "en");
+  service.AwaitData("Black to move");
+  service.Pause();
+  const std::vector<std::string> backlog{"d3, turns 1", "White to move", "c5, turns 1",
+                                         "Black to move again"};
+  for (const std::string& text : backlog) speech->Say(text, "en");
+  const std::vector<std::string> heldUp = reports.AwaitHeldUp();
+  speech->Say("said while it stood", "en");
+  service.Resume();
+  for (int i = 0; i < 1000 && !Received(service.ReceivedData(), "said once it went on"); ++i) {
+    speech->Say("said once it went on", "en");
+    std::this_thread::sleep_for(10ms);
+  }
+
+  ASSERT_EQ(heldUp.size(), 1u);
+  EXPECT_NE(heldUp[0].find("has not answered for 300 ms"), std::string::npos) << heldUp[0];
+  EXPECT_EQ(reports.HeldUp().size(), 1u);
+  EXPECT_TRUE(reports.Reports().empty());
+  const std::vector<std::string> data = service.ReceivedData();
+  for (const std::string& text : backlog | std::views::drop(1))
+    EXPECT_FALSE(Received(data, text)) << text << " was said late";
+  EXPECT_FALSE(Received(data, "said while it stood"));
+  EXPECT_TRUE(Received(data, "said once it went on"));
+  // The one handed over as the service stopped is cancelled as soon as it goes on: its end
+  // ("."), then the cancel.
+  const auto handed = std::find(data.begin(), data.end(), backlog[0]) - data.begin();
+  ASSERT_LT(handed + 2, std::ptrdiff_t(data.size()));
+  EXPECT_EQ(data[std::size_t(handed) + 2], "CANCEL SELF");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -39,25 +41,61 @@ struct Shared {
   bool off = false;       // speech has been given up: nothing more is queued
   bool quitting = false;  // the output has gone: hand over what waits, then close
   bool speakerDone = false;
+  // Since when a request is being handed to the service, while one is; and whether the service
+  // has been found held up over it, when nothing is queued either.
+  std::optional<std::chrono::steady_clock::time_point> handingSince;
+  bool heldUp = false;
   // The connecting thread's answer, and whether anyone still waits for it.
   bool connectAnswered = false;
   SPDConnection* connection = nullptr;
   std::string connectError;
   bool abandoned = false;
 
-  // Gives speech up and says why, unless the output has gone and nobody listens. Called with
-  // the mutex held.
+  // Gives speech up and says why. Called with the mutex held, as the two below.
   void GiveUp(const std::string& why) {
     off = true;
     waiting.clear();
+    Tell(options.reportOff, "off", why);
+  }
+
+  void HoldUp() {
+    heldUp = true;
+    waiting.clear();
+    Tell(options.reportHeldUp, "held up",
+         "the speech service has not answered for " + std::to_string(options.answerLimit.count()) +
+             " ms; what was waiting to be said is dropped");
+  }
+
+  // Tells what befell speech, unless the output has gone and nobody listens.
+  void Tell(const std::function<void(const std::string&)>& report, const char* state,
+            const std::string& why) const {
     if (quitting) return;
-    if (options.reportOff) {
-      options.reportOff(why);
+    if (report) {
+      report(why);
     } else {
-      std::fprintf(stderr, "speech is off: %s\n", why.c_str());
+      std::fprintf(stderr, "speech is %s: %s\n", state, why.c_str());
     }
   }
 };
+
+// On a thread of its own, since the speaking thread is the one held: a request the service
+// takes longer than the answer limit to answer shows it held up.
+void WatchAnswers(const std::shared_ptr<Shared>& shared) {
+  std::unique_lock lock(shared->mutex);
+  while (!shared->quitting && !shared->speakerDone) {
+    const bool waitingForAnswer = shared->handingSince && !shared->heldUp;
+    if (!waitingForAnswer) {
+      shared->changed.wait(lock);
+      continue;
+    }
+    const auto due = *shared->handingSince + shared->options.answerLimit;
+    if (std::chrono::steady_clock::now() >= due) {
+      shared->HoldUp();
+    } else {
+      shared->changed.wait_until(lock, due);
+    }
+  }
+}
 
 // A service that has gone makes a write on its socket raise SIGPIPE, which would end the
 // program: on the threads that talk to it the signal is held back and the write just fails.
@@ -129,8 +167,17 @@ class Speaker {
       if (shared_->waiting.empty()) return;
       const Request request = std::move(shared_->waiting.front());
       shared_->waiting.pop_front();
+      shared_->handingSince = std::chrono::steady_clock::now();
+      shared_->changed.notify_all();  // the watcher waits for it
       lock.unlock();
-      if (!Perform(connection, request)) {
+      bool done = Perform(connection, request);
+      lock.lock();
+      shared_->handingSince.reset();
+      const bool wasHeldUp = std::exchange(shared_->heldUp, false);
+      lock.unlock();
+      // What a service held up still has to say would be said late.
+      if (done && wasHeldUp) done = spd_cancel(connection) == 0;
+      if (!done) {
         lock.lock();
         shared_->GiveUp("the speech service stopped taking messages");
         return;
@@ -155,7 +202,8 @@ class SpeechDispatcher : public SpeechOut {
  public:
   explicit SpeechDispatcher(SpeechDispatcherOptions options)
       : shared_(std::make_shared<Shared>(std::move(options))),
-        speaker_([shared = shared_] { Speaker(shared).Run(); }) {}
+        speaker_([shared = shared_] { Speaker(shared).Run(); }),
+        watcher_([shared = shared_] { WatchAnswers(shared); }) {}
 
   // Hands over what still waits, for as long as the close limit allows; a speaking thread held
   // by a silent service is left behind with what it shares.
@@ -166,6 +214,7 @@ class SpeechDispatcher : public SpeechOut {
     const bool done = shared_->changed.wait_for(lock, shared_->options.closeLimit,
                                                 [this] { return shared_->speakerDone; });
     lock.unlock();
+    watcher_.join();
     if (done) {
       speaker_.join();
     } else {
@@ -190,7 +239,7 @@ class SpeechDispatcher : public SpeechOut {
   }
 
   void QueueLocked(Request request) {
-    if (shared_->off) return;
+    if (shared_->off || shared_->heldUp) return;
     if (shared_->waiting.size() >= kMostWaiting) shared_->waiting.pop_front();
     shared_->waiting.push_back(std::move(request));
     shared_->changed.notify_all();
@@ -198,6 +247,7 @@ class SpeechDispatcher : public SpeechOut {
 
   std::shared_ptr<Shared> shared_;
   std::thread speaker_;
+  std::thread watcher_;
 };
 
 }  // namespace
