@@ -99,6 +99,19 @@ TEST(RecordRoundTrip, CopyTextIsTheMoveListFromTheStandardStartAndGgfOtherwise) 
   }
 }
 
+// A game not begun by a move would copy as an empty move list, which reads as nothing; it
+// copies as GGF and reads back as the same start.
+TEST(RecordRoundTrip, AGameWithNoMoveYetCopiesAsGgf) {
+  GameRecord game;
+  game.start = StandardStart();
+  const std::string copied = CopyText(game);
+  ASSERT_TRUE(copied.starts_with("(;")) << copied;
+  const Result<GameRecord> read = ReadRecord(copied);
+  ASSERT_TRUE(read) << read.Error();
+  EXPECT_EQ(read->start, game.start);
+  EXPECT_TRUE(read->moves.empty());
+}
+
 TEST(RecordRoundTrip, BoardTextStartsAGameAtThatPosition) {
   for (int seed = 1; seed <= 100; ++seed) {
     GameRecord game;
