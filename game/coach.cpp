@@ -69,7 +69,7 @@ void Coach::Run(const engine::Position& position, std::uint64_t round, const Adv
   const engine::Analysis quick = engine::AnalyseMoves(position, kQuick, stop_);
   if (stop_) return;
   Post(round, {.moves = CoachedMoves(quick), .line = {}, .final = false}, advised);
-  const engine::Analysis deep = engine::AnalyseMoves(position, kDeep, stop_);
+  const engine::Analysis deep = engine::AnalyseMoves(position, deep_, stop_);
   if (stop_) return;
   Advice advice{.moves = CoachedMoves(deep), .line = {}, .final = true};
   engine::Position at = position;

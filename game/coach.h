@@ -44,6 +44,9 @@ class Coach {
   static constexpr int kLineLength = 6;
 
   explicit Coach(ComputerPlayer::Poster post);
+  // The deep pass searches as deep as the quick one, for programs that drive many windows and
+  // need not wait for the deeper search.
+  void SearchOnlyQuickly() { deep_ = kQuick; }
   ~Coach();
   Coach(const Coach&) = delete;
   Coach& operator=(const Coach&) = delete;
@@ -60,6 +63,7 @@ class Coach {
   void Post(std::uint64_t round, const Advice& advice, const Advised& advised);
 
   ComputerPlayer::Poster post_;
+  engine::AnalysisLimits deep_ = kDeep;
   std::atomic<bool> stop_{false};
   std::thread thread_;
   std::uint64_t round_ = 0;  // counts coachings; advice of an earlier one arrives stale

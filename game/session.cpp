@@ -13,8 +13,14 @@
 namespace game {
 
 Session::Session(ComputerPlayer::Poster post)
-    : computer_(std::make_unique<ComputerPlayer>(post)),
+    : post_(post),
+      computer_(std::make_unique<ComputerPlayer>(post)),
       analyst_(std::make_unique<GameAnalyst>(std::move(post))) {}
+
+void Session::UseAnalysisPasses(std::vector<AnalysisPass> passes) {
+  analyst_->Cancel();
+  analyst_ = std::make_unique<GameAnalyst>(post_, std::move(passes));
+}
 
 Session::~Session() = default;
 

@@ -42,6 +42,9 @@ class Session {
  public:
   // Both the computer and the analyst hand their answers to the window's thread through post.
   explicit Session(ComputerPlayer::Poster post);
+  // The passes the analysis of a game runs instead of the standard ones, for programs that
+  // drive many windows and need not wait for the strongest search.
+  void UseAnalysisPasses(std::vector<AnalysisPass> passes);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -130,6 +133,7 @@ class Session {
   void Forget();
 
  private:
+  ComputerPlayer::Poster post_;
   game::Game game_;
   StartSettings settings_;
   RecordSource source_;  // the tags of the record the game was taken up from

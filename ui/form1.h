@@ -233,6 +233,7 @@ class TForm1 : public toolkit::TForm {
   void SayScores();
   void FollowForTeaching();
   bool Coaching() const { return coach_->Busy(); }
+  game::Coach& TeachingCoach() { return *coach_; }
   // What the window shows of the analysis beside the specified game, as the player asked.
   struct Teaching {
     bool helpShown = false;

@@ -307,6 +307,11 @@ std::optional<Event> ParseEvent(std::string_view line) {
 
 Window::Window(int width, int height)
     : firstArea{0, 0, width, height}, backend(firstArea), form(backend), user(form) {
+  // The quick pass alone, and a coach that searches only quickly: the window's analysis as it
+  // shows, without the deeper passes' minutes a game under the sanitizers.
+  const auto& standard = game::GameAnalyst::StandardPasses();
+  form.Session().UseAnalysisPasses({standard.front()});
+  form.TeachingCoach().SearchOnlyQuickly();
   form.OpenSpeechWith(
       [this] { return std::make_unique<toolkit::SpeechIntoRecorder>(backend.Speech()); });
   form.Show();
