@@ -293,7 +293,6 @@ class TForm1 : public toolkit::TForm {
   std::optional<game::AnalysisProgress> AnalysisShown() const;
   enum class FootLine { Message, BelowDiscs };
   void ShowFootLine(const std::string& text, FootLine line);
-  void FitAcross(toolkit::TFont& font, const std::string& text);
 
   game::Session session_;
   std::int32_t mouseX_ = 0;  // the last pointer position over the board image

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "toolkit/message_text.h"
+#include "toolkit/text_renderer.h"
 #include "ui/form1.h"
 #include "view/palette.h"
 
@@ -18,6 +19,13 @@ constexpr toolkit::TColor kMessageTextColour = clWhiteDisc;
 
 // The band's height, from the window's: a line of text that reads on a small window as well.
 int BandHeight(int windowHeight) { return std::clamp(windowHeight / 20, 24, 64); }
+
+// A smaller font where the text would run off a window of the given width, leaving a margin.
+void FitAcross(toolkit::TFont& font, const std::string& text, int windowWidth) {
+  const int width = toolkit::TextAdvance(font.Handle(), text);
+  const int room = windowWidth - 2 * std::max(windowWidth / 100, 2);
+  if (width > room) font.SetHeight(std::max(font.Height() * room / width, kLowestBand / 2));
+}
 
 }  // namespace
 
@@ -53,21 +61,10 @@ void TForm1::ShowFootLine(const std::string& text, FootLine line) {
   MessageLine->SetBounds(0, ClientHeight() - height, ClientWidth(), height);
   MessageLine->Font.SetHeight(height * 2 / 3);
   const std::string shown = line == FootLine::Message ? toolkit::OneLineMessage(text) : text;
-  if (line == FootLine::BelowDiscs) FitAcross(MessageLine->Font, shown);
+  if (line == FootLine::BelowDiscs) FitAcross(MessageLine->Font, shown, ClientWidth());
   MessageLine->SetCaption(shown);
   MessageLine->BringToFront();
   MessageLine->Show();
-}
-
-// A smaller font where the text would run off the window's sides, leaving a margin.
-void TForm1::FitAcross(toolkit::TFont& font, const std::string& text) {
-  toolkit::TCanvas& canvas = Image1->Canvas();
-  const toolkit::TFont kept = canvas.Font;
-  canvas.Font = font;
-  const int width = canvas.TextWidth(text);
-  canvas.Font = kept;
-  const int room = ClientWidth() - 2 * std::max(ClientWidth() / 100, 2);
-  if (width > room) font.SetHeight(std::max(font.Height() * room / width, kLowestBand / 2));
 }
 
 // The text, on one line and cut to the messages' limit, replaces any message on show, and goes

@@ -23,7 +23,7 @@ namespace {
 const view::HelpLine kMarkLines[] = {
     {"",                  "Marks"},
     {"red dot",           "review: the move shown, as it was played"},
-    {"-n",                "review: the discs that move gave away against the best, solved exactly"},
+    {"-n on white",       "review: the discs that move gave away against the best, solved exactly"},
     {"≈-n on white",      "the same, estimated by the search"},
     {"yellow ring",       "review: where the best move was; dashed when estimated"},
     {"+n on black",       "coach: the final margin a move leads to, solved exactly"},
