@@ -55,7 +55,7 @@ std::vector<Row> RowsOf(const std::vector<Sample>& samples, int phase, int threa
       Row& row = rows[r];
       row = {.features = engine::FeaturesOf(sample.position),
              .label = sample.label / double(engine::kDiscValue),
-             .heldOut = chosen[r] % 10 == 0};
+             .heldOut = sample.game % 10 == 0};
       for (std::uint32_t& index : row.features.patterns) index = SharedIndexes()[index];
     }
   });

@@ -8,7 +8,7 @@
 namespace training {
 
 // How well a phase's weights fit its labels: root mean square errors in discs, on the samples
-// fitted and on the one in ten held out of the fit.
+// fitted and on those of one game in ten, held out of the fit.
 struct FitError {
   double trained = 0;
   double heldOut = 0;

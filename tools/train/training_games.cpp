@@ -48,8 +48,9 @@ void LabelEach(std::vector<Sample>& samples, Chosen chosen, int threads, const c
   ForEach(todo.size(), threads, what, [&](std::size_t task) { label(*todo[task]); });
 }
 
-// One game's positions where the side to move can move, from its own random sequence.
-std::vector<Sample> PlayGame(int depth, std::mt19937_64& random) {
+// The positions of game number `game` where the side to move can move, played from its own
+// random sequence.
+std::vector<Sample> PlayGame(int game, int depth, std::mt19937_64& random) {
   std::vector<Sample> samples;
   engine::Position position = kStart;
   const int randomPlies = 2 + int(random() % 15);
@@ -60,7 +61,8 @@ std::vector<Sample> PlayGame(int depth, std::mt19937_64& random) {
       continue;
     }
     if (ply >= randomPlies) {
-      samples.push_back({.position = position, .empties = engine::EmptyCount(position)});
+      samples.push_back(
+          {.position = position, .empties = engine::EmptyCount(position), .game = game});
     }
     const bool randomly = ply < randomPlies || random() % 10 == 0;
     const int move = randomly ? RandomMove(moves, random) : BestMove(position, depth);
@@ -77,7 +79,7 @@ void PlayGames(int games, int depth, std::uint64_t seed, int threads,
   ForEach(played.size(), threads, "games played", [&](std::size_t game) {
     std::seed_seq gameSeed{std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(game)};
     std::mt19937_64 random(gameSeed);
-    played[game] = PlayGame(depth, random);
+    played[game] = PlayGame(int(game), depth, random);
   });
   for (const std::vector<Sample>& game : played) {
     samples.insert(samples.end(), game.begin(), game.end());
