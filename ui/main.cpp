@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -82,9 +84,20 @@ std::thread FollowDesktopSettings(toolkit::Backend& backend, TForm1& form) {
   });
 }
 
+// Blocks of 256 KiB and more (search tables, pictures) are mapped each on their own and go back
+// to the system when freed. Left to itself the allocator raises that bound to the largest block
+// freed so far, and then keeps the next tables of that size in the threads' arenas for good.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlockBytes = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  KeepLargeBlocksApart();
   const int status = toolkit::RunGuarded("kandrix", [argc, argv] {
     // The command line is answered before any window opens.
     const std::vector<const char*> args(argv + (argc > 0 ? 1 : 0), argv + argc);
