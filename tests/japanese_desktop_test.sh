@@ -1,11 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # kandrix-script on a Japanese desktop starts in Japanese and tells its messages, its review and
-# its speech in Japanese; on an English desktop the same events are told in English. The machine
-# needs no Japanese locale: the catalogue is found in the build tree.
-#   japanese_desktop_test.sh KANDRIX_SCRIPT
+# its speech in Japanese; on an English desktop the same events are told in English. kandrix's
+# --help is Japanese there too, its lines as wide as the English ones at most. The machine needs
+# no Japanese locale: the catalogue is found in the build tree.
+#   japanese_desktop_test.sh KANDRIX_SCRIPT KANDRIX
 set -u
 SCRIPT=$1
+KANDRIX=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The same events on each desktop: a message (no game to continue), two moves, then the first
@@ -34,4 +36,10 @@ expect "$TMPDIR/en.review" '"Speech on. S: speech off, C: counts, '
 expect "$TMPDIR/en.review" '"Black f5, turns 1"'
 expect "$TMPDIR/en.review" '"Move 1 of 2. Black f5"'
 expect "$TMPDIR/en.review" '"reviewLine": "Move 1 of 2 · Black f5 · '
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=ja_JP.UTF-8 "$KANDRIX" --help >"$TMPDIR/help" ||
+  fail "kandrix --help failed"
+expect "$TMPDIR/help" '使い方: kandrix [オプション]...'
+expect "$TMPDIR/help" '  H                      ヒント: キーを押している間 打てるマスに印を付ける'
+widest=$(LC_ALL=C.UTF-8 wc -L <"$TMPDIR/help")
+[ "$widest" -le 79 ] || fail "a line of the Japanese --help is $widest columns wide"
 echo PASS

@@ -7,6 +7,7 @@
 #include <ranges>
 #include <utility>
 
+#include "toolkit/utf8.h"
 #include "ui/catalogue.h"
 #include "ui/key_list.h"
 
@@ -46,6 +47,25 @@ constexpr const char* kUsage =
 // The width --help's lines keep within.
 constexpr std::size_t kHelpWidth = 79;
 
+// The code points a terminal draws two columns wide: Hangul, CJK, kana and the fullwidth forms.
+struct WideRange {
+  char32_t first, last;
+};
+constexpr WideRange kWideRanges[] = {{0x1100, 0x115F}, {0x2E80, 0xA4CF}, {0xAC00, 0xD7A3},
+                                     {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60},
+                                     {0xFFE0, 0xFFE6}};
+
+// How many columns word takes on a terminal.
+std::size_t Columns(std::string_view word) {
+  std::size_t columns = 0;
+  for (const char32_t c : toolkit::DecodeUtf8(word)) {
+    const bool wide = std::ranges::any_of(
+        kWideRanges, [c](const WideRange& range) { return c >= range.first && c <= range.last; });
+    columns += wide ? 2 : 1;
+  }
+  return columns;
+}
+
 // Words in lines of at most kHelpWidth columns: the first goes on from column indent, and each
 // further one is indented as far. A word longer than a line stands alone on its line.
 std::string Wrapped(std::string_view words, std::size_t indent) {
@@ -53,7 +73,7 @@ std::string Wrapped(std::string_view words, std::size_t indent) {
   std::size_t column = indent;
   for (const auto part : std::views::split(words, ' ')) {
     const std::string_view word(part.begin(), part.end());
-    if (column > indent && column + 1 + word.size() > kHelpWidth) {
+    if (column > indent && column + 1 + Columns(word) > kHelpWidth) {
       text += '\n' + std::string(indent, ' ');
       column = indent;
     }
@@ -62,7 +82,7 @@ std::string Wrapped(std::string_view words, std::size_t indent) {
       ++column;
     }
     text += word;
-    column += word.size();
+    column += Columns(word);
   }
   return text + '\n';
 }
