@@ -67,14 +67,23 @@ TEST(Catalogue, TheReviewLineChangesLanguageWithTheInterface) {
             "3手目 / 60手 · 黒 d3 · 定石: Tiger · PgUp/PgDn、End: 対局に戻る");
 }
 
-// A message of the window speaks English, then Japanese once the button is pressed.
+// The window's messages speak English, then Japanese once the button is pressed: its own, and
+// the reasons the record reader gives.
 TEST(Catalogue, TheWindowsMessagesFollowTheJapaneseButton) {
   GameFixture game;
+  game.backend.SetClipboardText("  ");
   game.Key("R");
   EXPECT_EQ(game.form->Message(), "There is no unfinished game to continue");
+  game.Key("Ctrl+V");
+  EXPECT_EQ(game.form->Message(), "Cannot paste: there is no game record, only blanks");
   game.Click(game.form->Button4);
   game.Key("R");
   EXPECT_EQ(game.form->Message(), "続けられる終わっていない対局はありません");
+  game.Key("Ctrl+V");
+  EXPECT_EQ(game.form->Message(), "貼り付けられません: 棋譜がありません。空白だけです");
+  game.backend.SetClipboardText("f5 d6 c3 d3 c4 f4 f6 f6");
+  game.Key("Ctrl+V");
+  EXPECT_EQ(game.form->Message(), "貼り付けられません: 8手目: f6 は 白 の打てる手ではありません");
 }
 
 }  // namespace

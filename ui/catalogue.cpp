@@ -66,17 +66,21 @@ const std::string& LanguagesOf(SpeechLanguage language) {
   return language == SpeechLanguage::Japanese ? japanese : Opened().desktop;
 }
 
+// Makes languages the LANGUAGE gettext reads, under the lock.
+void Choose(const std::string& languages) {
+  Catalogues& catalogues = Opened();
+  if (catalogues.chosen == languages) return;
+  catalogues.chosen = languages;
+  setenv("LANGUAGE", languages.c_str(), 1);
+  ++_nl_msg_cat_cntr;
+}
+
 // key looked up in language's catalogue; nullptr where it has none.
 const char* Lookup(SpeechLanguage language, const char* key) {
   const std::string& languages = LanguagesOf(language);
-  if (languages.empty()) return nullptr;
   const std::lock_guard lock(choosing);
-  Catalogues& catalogues = Opened();
-  if (catalogues.chosen != languages) {
-    catalogues.chosen = languages;
-    setenv("LANGUAGE", languages.c_str(), 1);
-    ++_nl_msg_cat_cntr;
-  }
+  Choose(languages);
+  if (languages.empty()) return nullptr;
   const char* found = dgettext(kDomain, key);
   return found == key ? nullptr : found;
 }
@@ -92,36 +96,6 @@ const char* TrIn(SpeechLanguage language, const char* context, const char* text)
   const std::string key = std::string(context) + '\004' + text;
   const char* found = Lookup(language, key.c_str());
   return found ? found : text;
-}
-
-namespace {
-
-std::string FilledFrom(std::string_view pattern, std::span<const std::string_view> values) {
-  std::string text;
-  for (std::size_t at = 0; at < pattern.size(); ++at) {
-    const std::string_view rest = pattern.substr(at);
-    const bool placeholder =
-        rest.size() >= 3 && rest[0] == '{' && rest[1] >= '1' && rest[1] <= '9' && rest[2] == '}';
-    const std::size_t place = placeholder ? std::size_t(rest[1] - '1') : values.size();
-    if (place < values.size()) {
-      text += values[place];
-      at += 2;
-    } else {
-      text += pattern[at];
-    }
-  }
-  return text;
-}
-
-}  // namespace
-
-std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
-  return FilledFrom(pattern, std::span(values.begin(), values.size()));
-}
-
-std::string Filled(std::string_view pattern, std::span<const std::string> values) {
-  const std::vector<std::string_view> views(values.begin(), values.end());
-  return FilledFrom(pattern, views);
 }
 
 std::string Translated(SpeechLanguage language, const CatalogueMessage& message) {
@@ -153,3 +127,8 @@ std::filesystem::path CatalogueFolder() {
 }
 
 void OpenCatalogues() { Opened(); }
+
+void ChooseCatalogue(SpeechLanguage language) {
+  const std::lock_guard lock(choosing);
+  Choose(LanguagesOf(language));
+}

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <filesystem>
-#include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/text.h"
 
 // The texts beyond the window's captions (messages, the review and result lines, speech, the
 // keys' words, --help) come from the message catalogue "kandrix": po/LANG.po, compiled into
@@ -27,11 +27,6 @@ const char* Tr(SpeechLanguage language, const char* text);
 // window writes other words for the same English (kana for kanji in Japanese).
 const char* TrIn(SpeechLanguage language, const char* context, const char* text);
 
-// The pattern with {1}, {2} … replaced by the values in their order, so that a translation
-// puts the values where its language does.
-std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values);
-std::string Filled(std::string_view pattern, std::span<const std::string> values);
-
 // A text of the catalogue with its values, made where the language is not known (another
 // thread) and translated where it is shown.
 struct CatalogueMessage {
@@ -51,3 +46,7 @@ std::filesystem::path CatalogueFolder();
 // Finds the catalogues and reads the desktop's language; any text asked for does it too, but
 // the program does it first, before other threads start.
 void OpenCatalogues();
+
+// Makes language's catalogue the one the texts of game/ are read from (game/text.h), as it is
+// after any text of language's looked up.
+void ChooseCatalogue(SpeechLanguage language);

@@ -73,6 +73,7 @@ void TForm1::PlayOnFrom(const GameRecord& record) {
 
 // (TForm1's own Result, the game's outcome, hides the record reader's Result type here.)
 void TForm1::PasteGame() {
+  ChooseCatalogue(SpokenLanguage());
   const ::Result<GameRecord> record = ReadRecord(GetBackend().ClipboardText());
   if (!record)
     return ShowMessage(Filled(Tr(SpokenLanguage(), "Cannot paste: {1}"), {record.Error()}));
@@ -80,6 +81,7 @@ void TForm1::PasteGame() {
 }
 
 void TForm1::OpenGame(const std::filesystem::path& file) {
+  ChooseCatalogue(SpokenLanguage());
   const ::Result<GameRecord> record = ReadRecordFile(file);
   if (!record)
     return ShowMessage(Filled(Tr(SpokenLanguage(), "Cannot open {1}"), {record.Error()}));
