@@ -528,4 +528,17 @@ TEST(ToolkitImage, ControlsOverAHeldPictureTakeOutOnlyWhatTheyCover) {
   w.AnyEvent();
   EXPECT_TRUE(image->HeldAt());
   shows("uncovered after the drawing");
+
+  // A cover that wanders over the picture, until the picture is taken out whole.
+  cover->Show();
+  for (int step = 0; step < 40; ++step) {
+    cover->SetBounds(20 + step * 2, 30 + step, 10, 10);
+    w.AnyEvent();
+  }
+  EXPECT_FALSE(image->OnFrameAt());
+  shows("under a wandering cover");
+  cover->Hide();
+  w.AnyEvent();
+  EXPECT_TRUE(image->HeldAt());
+  shows("after the wandering cover");
 }

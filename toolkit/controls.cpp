@@ -2,6 +2,7 @@
 #include "toolkit/controls.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "toolkit/form.h"
@@ -323,14 +324,17 @@ void TImage::HoldIn(const Frame& frame) {
 }
 
 // Only what is not kept aside yet is taken: the frame may already show other controls over the
-// parts that are.
+// parts that are. A cover that wanders over the picture leaves it in many pieces: past a few
+// dozen, the picture is taken out whole instead.
 void TImage::KeepAside(const std::vector<TRect>& covered) {
+  constexpr std::size_t kMostKeptParts = 32;
   if (!picture_.LiesOnFrame()) return;
   for (const TRect& cover : covered) {
     std::vector<TRect> pieces{cover};
     for (const KeptPart& part : keptAside_) CutOut(pieces, part.area);
     for (const TRect& piece : pieces) keptAside_.push_back({piece, picture_.Copy(piece)});
   }
+  if (keptAside_.size() > kMostKeptParts) TakeOutOfFrame();
 }
 
 void TImage::TakeOutOfFrame() {
