@@ -27,8 +27,8 @@ int Ceil(double score) { return int(std::ceil(score)); }
 
 }  // namespace
 
-int MidgameSearch::Score(const Position& position, int depth) {
-  return Search(position, ReadPatternState(position), depth, -kScoreBound, kScoreBound);
+int MidgameSearch::Score(const Position& position, int depth, int alpha, int beta) {
+  return Search(position, ReadPatternState(position), depth, alpha, beta);
 }
 
 int MidgameSearch::SearchNoMove(const Position& position, const PatternState& patterns, int depth,

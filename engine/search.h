@@ -38,7 +38,11 @@ class MidgameSearch {
 
   // The score of position searched depth plies deep with a full window (meaningless once
   // stopped).
-  int Score(const Position& position, int depth);
+  int Score(const Position& position, int depth) {
+    return Score(position, depth, -kScoreBound, kScoreBound);
+  }
+  // The same within the window (alpha, beta): a bound on the far side when outside it.
+  int Score(const Position& position, int depth, int alpha, int beta);
 
  private:
   struct RootResult {

@@ -106,6 +106,50 @@ TEST(Solver, FindsTheExactScoreFromAnyGuess) {
   }
 }
 
+// With many empty squares a selective solve, which cuts nodes on a prediction, runs before the
+// proving one and shares its table: the root's score and move are still exact, from any guess.
+// The full-window search without the root's passes is the yardstick.
+TEST(Solver, SelectiveSolveBeforehandLeavesTheScoreExact) {
+  engine::TranspositionTable table(std::size_t{16} << 20);
+  // Two of the quicker random positions at the fewest empty squares the selective solve takes.
+  for (const std::uint64_t seed : {42, 45}) {
+    const Position position = RandomGamePosition(20, seed);
+    SCOPED_TRACE(engine::PositionText(position, true));
+    engine::SearchControl plain(kNeverStop, engine::SearchControl::kUnlimited);
+    const int exact = engine::EndgameSolver(table, plain).Solve(position, -65, 65);
+    for (int guess : {exact - 20, exact + 6}) {
+      SCOPED_TRACE("guess " + std::to_string(guess));
+      table.NewSearch();
+      engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+      const engine::Solution solution =
+          engine::EndgameSolver(table, control).SolveRoot(position, engine::kPass, guess);
+      EXPECT_EQ(solution.score, exact);
+      ExpectMoveReachesScore(position, solution, exact);
+    }
+    EXPECT_EQ(engine::SolveExactly(position, std::size_t{16} << 20, 2).score, exact);
+  }
+}
+
+// A selective result in the table, however wrong, only orders the proving solve: here every
+// position after a move of the root is claimed to be won by the full board, and the solve still
+// finds the exact score.
+TEST(Solver, SelectiveResultsInTheTableNeverDecideTheScore) {
+  engine::TranspositionTable table(kTableBytes);
+  for (std::uint64_t seed = 0; seed < 4; ++seed) {
+    const Position position = RandomGamePosition(12, 80 + seed);
+    SCOPED_TRACE(engine::PositionText(position, true));
+    table.NewSearch();
+    for (engine::Bitboard moves = engine::LegalMoves(position); moves;) {
+      const Position next = engine::AfterMove(position, engine::PopSquare(moves));
+      table.StoreResult(next, 64, 63, 65, 64, 11, engine::kPass, true, true);
+    }
+    engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+    const engine::Solution solution =
+        engine::EndgameSolver(table, control).SolveRoot(position, engine::kPass, 0);
+    EXPECT_EQ(solution.score, reference_search::ExactScore(position));
+  }
+}
+
 // Each count of empty squares has a search of its own near the end, where passes and games
 // ending with squares left are common: many positions, every window around the exact score.
 TEST(Solver, LastSquaresAgreeWithPlainAlphaBetaInEveryWindow) {
