@@ -104,8 +104,8 @@ int EndgameSolver::SolveDeep(const Position& position, Bitboard moves, int alpha
     alpha = std::max(alpha, int(entry->lower));
     beta = std::min(beta, int(entry->upper));
   }
-  if (selective_ && empties >= kSelectiveEmpties) {
-    if (const std::optional<int> cut = SelectiveCut(position, alpha, beta, empties)) return *cut;
+  if (margin_ && empties >= kSelectiveEmpties) {
+    if (const std::optional<int> cut = SelectiveCut(position, alpha, beta)) return *cut;
   }
   const EndgameMoves list(position, moves, hashMove, &ordering_, EvaluationDepth(empties));
   if (empties > kTableEmpties) {
@@ -124,7 +124,7 @@ int EndgameSolver::SolveDeep(const Position& position, Bitboard moves, int alpha
   if (control_.Aborted()) return found.score;
   if (useTable) {
     table_.StoreResult(position, found.score, alpha, beta, kMaxScore, empties, found.move, true,
-                       selective_);
+                       margin_ != 0);
   }
   return found.score;
 }
@@ -145,7 +145,7 @@ EndgameSolver::SearchedMoves EndgameSolver::SearchMoves(const EndgameMoves& list
       split.beta = beta;
       split.best = best;
       split.bestMove = bestMove;
-      split.selective = selective_;
+      split.margin = margin_;
       Share(split);
       best = split.best;
       bestMove = split.bestMove;
@@ -214,23 +214,21 @@ bool EndgameSolver::SearchAtSplit(SplitPoint& split, const EndgameMove& move, in
 
 void EndgameSolver::Help(SplitPoint& split) {
   const CancelLink* const link = control_.Link();
-  const bool selective = selective_;
+  const int margin = margin_;
   control_.SetLink(&split);
-  selective_ = split.selective;
+  margin_ = split.margin;
   WorkAt(split);
-  selective_ = selective;
+  margin_ = margin;
   control_.SetLink(link);
 }
 
 // A shallow search scoring beyond the window by the margin predicts the solve's bound there.
-std::optional<int> EndgameSolver::SelectiveCut(const Position& position, int alpha, int beta,
-                                               int empties) {
-  (void)empties;
-  const int high = beta * kDiscValue + kSelectiveMargin;
+std::optional<int> EndgameSolver::SelectiveCut(const Position& position, int alpha, int beta) {
+  const int high = beta * kDiscValue + margin_;
   if (beta < kMaxScore && ordering_.Score(position, kSelectiveDepth, high - 1, high) >= high) {
     return beta;
   }
-  const int low = alpha * kDiscValue - kSelectiveMargin;
+  const int low = alpha * kDiscValue - margin_;
   if (alpha > -kMaxScore && ordering_.Score(position, kSelectiveDepth, low, low + 1) <= low) {
     return alpha;
   }
@@ -283,10 +281,10 @@ Solution EndgameSolver::SolveRoot(const Position& position, int firstMove, int g
     if (empties >= kSelectiveRootEmpties) {
       // The selective solve's moves order the proving one; its score, which may be far off
       // where it cut wrongly, is not taken as the first probe.
-      selective_ = true;
       int likelyMove = solution.move;
+      margin_ = kSelectiveMargin;
       ProbeScore(list, guess, empties, likelyMove);
-      selective_ = false;
+      margin_ = 0;
       // Stopped meanwhile, the solve has proven nothing: its move stays the first one.
       list.Lead(control_.Aborted() ? solution.move : likelyMove);
     }

@@ -57,10 +57,10 @@ class EndgameSolver {
   };
   SearchedMoves SearchMoves(const EndgameMoves& list, int alpha, int beta, int empties);
   int ProbeScore(EndgameMoves& list, int guess, int empties, int& move);
-  std::optional<int> SelectiveCut(const Position& position, int alpha, int beta, int empties);
+  std::optional<int> SelectiveCut(const Position& position, int alpha, int beta);
   // Whether this solve may rely on the bounds of entry.
   bool Trusts(const TableEntry& entry) const {
-    return entry.exact && (selective_ || !entry.selective);
+    return entry.exact && (margin_ != 0 || !entry.selective);
   }
   void Share(SplitPoint& split);
   void WorkAt(SplitPoint& split);
@@ -77,9 +77,9 @@ class EndgameSolver {
   MidgameSearch ordering_;
   SolverThreads* threads_;
   int self_;
-  // A selective solve cuts nodes that a shallow search predicts to fall outside the window; its
-  // results only guide the proving solve after it.
-  bool selective_ = false;
+  // A selective solve cuts nodes that a shallow search puts beyond the window by this margin
+  // (0 for the proving solve); its results only guide the proving solve after it.
+  int margin_ = 0;
 };
 
 // Solves a position with a table of its own (tableBytes) and no limit, on `threads` threads:
