@@ -3,6 +3,7 @@
 // a glance.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/bitboard.h"
@@ -37,6 +38,22 @@ void ExpectMoveReachesScore(const Position& position, const engine::Solution& so
   const Position next = engine::AfterMove(position, solution.move);
   EXPECT_EQ(engine::EndgameSolver(table, control).Solve(next, -score - 1, -score + 1), -score)
       << "move " << engine::SquareName(solution.move);
+}
+
+// From each guess the root ends with the exact score and a move that reaches it, a fresh table
+// each time.
+void ExpectSolvedFromGuesses(engine::TranspositionTable& table, const Position& position, int exact,
+                             std::initializer_list<int> guesses) {
+  for (const int guess : guesses) {
+    SCOPED_TRACE("guess " + std::to_string(guess));
+    table.NewSearch();
+    engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+    const engine::Solution solution =
+        engine::EndgameSolver(table, control).SolveRoot(position, engine::kPass, guess);
+    EXPECT_EQ(solution.score, exact);
+    EXPECT_TRUE(solution.complete);
+    ExpectMoveReachesScore(position, solution, exact);
+  }
 }
 
 struct GameCase {
@@ -93,16 +110,8 @@ TEST(Solver, FindsTheExactScoreFromAnyGuess) {
     const Position position = RandomGamePosition(12, 70 + seed);
     SCOPED_TRACE(engine::PositionText(position, true));
     const int exact = reference_search::ExactScore(position);
-    for (int guess : {-64, exact - 9, exact - 1, exact, exact + 2, 64}) {
-      SCOPED_TRACE("guess " + std::to_string(guess));
-      table.NewSearch();
-      engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
-      const engine::Solution solution =
-          engine::EndgameSolver(table, control).SolveRoot(position, engine::kPass, guess);
-      EXPECT_EQ(solution.score, exact);
-      EXPECT_TRUE(solution.complete);
-      ExpectMoveReachesScore(position, solution, exact);
-    }
+    ExpectSolvedFromGuesses(table, position, exact,
+                            {-64, exact - 9, exact - 1, exact, exact + 2, 64});
   }
 }
 
@@ -117,15 +126,7 @@ TEST(Solver, SelectiveSolveBeforehandLeavesTheScoreExact) {
     SCOPED_TRACE(engine::PositionText(position, true));
     engine::SearchControl plain(kNeverStop, engine::SearchControl::kUnlimited);
     const int exact = engine::EndgameSolver(table, plain).Solve(position, -65, 65);
-    for (int guess : {exact - 20, exact + 6}) {
-      SCOPED_TRACE("guess " + std::to_string(guess));
-      table.NewSearch();
-      engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
-      const engine::Solution solution =
-          engine::EndgameSolver(table, control).SolveRoot(position, engine::kPass, guess);
-      EXPECT_EQ(solution.score, exact);
-      ExpectMoveReachesScore(position, solution, exact);
-    }
+    ExpectSolvedFromGuesses(table, position, exact, {exact - 20, exact + 6});
     EXPECT_EQ(engine::SolveExactly(position, std::size_t{16} << 20, 2).score, exact);
   }
 }
