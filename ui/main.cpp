@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "toolkit/sdl/sdl_audio.h"
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/speechd/speech_dispatcher.h"
+#include "ui/catalogue.h"
 #include "ui/command_line.h"
 #include "ui/desktop_language.h"
 #include "ui/form1.h"
@@ -56,12 +59,12 @@ std::unique_ptr<toolkit::SpeechOut> OpenDesktopSpeech(TForm1& form) {
   options.reportOff = [&form](const std::string& why) {
     std::fprintf(stderr, "kandrix: speech is off: %s (speech needs speech-dispatcher: %s)\n",
                  why.c_str(), kSpeechInstall);
-    form.ShowMessageSoon("Speech is off: " + why +
-                         ". It needs speech-dispatcher: " + kSpeechInstall);
+    form.ShowMessageSoon(
+        {N_("Speech is off: {1}. It needs speech-dispatcher: {2}"), {why, kSpeechInstall}});
   };
   options.reportHeldUp = [&form](const std::string& why) {
     std::fprintf(stderr, "kandrix: speech is held up: %s\n", why.c_str());
-    form.ShowMessageSoon("Speech is held up: " + why);
+    form.ShowMessageSoon({N_("Speech is held up: {1}"), {why}});
   };
   return toolkit::OpenSpeechDispatcher(std::move(options));
 }
@@ -82,11 +85,24 @@ std::thread FollowDesktopSettings(toolkit::Backend& backend, TForm1& form) {
   });
 }
 
+// Blocks of 256 KiB and more (search tables, pictures) are mapped each on their own and go back
+// to the system when freed. Left to itself the allocator raises that bound to the largest block
+// freed so far, and then keeps the next tables of that size in the threads' arenas for good.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlockBytes = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  KeepLargeBlocksApart();
   const int status = toolkit::RunGuarded("kandrix", [argc, argv] {
-    // The command line is answered before any window opens.
+    // The catalogues first, before any other thread; the command line is answered in the
+    // desktop's language before any window opens.
+    OpenCatalogues();
     const std::vector<const char*> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLine command = ReadCommandLine(args, KANDRIX_VERSION);
     if (!command.play) {
