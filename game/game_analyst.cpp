@@ -32,9 +32,9 @@ constexpr std::size_t kTableBytes = std::size_t{4} << 20;
 // The tables of all the analysis threads together stay within this, however many cores there are.
 constexpr std::size_t kAllTablesBytes = std::size_t{16} << 20;
 
-// The strongest level's look-ahead: its depth, its cuts and its node budget.
-engine::AnalysisLimits StrongestSearch() {
-  const engine::LevelSettings& strongest = engine::SettingsOf(engine::kMaxLevel);
+// The analysis level's look-ahead: its depth, its cuts and its node budget.
+engine::AnalysisLimits AnalysisLevelSearch() {
+  const engine::LevelSettings& strongest = engine::SettingsOf(engine::kAnalysisLevel);
   return {.depth = strongest.depth,
           .exactEmpties = 0,
           .tableBytes = kTableBytes,
@@ -139,7 +139,7 @@ const std::vector<AnalysisPass>& GameAnalyst::StandardPasses() {
        .fewestEmpties = 15,
        .mostEmpties = kExactReach,
        .lastFirst = false},
-      {.limits = StrongestSearch(), .fewestEmpties = kExactReach + 1},
+      {.limits = AnalysisLevelSearch(), .fewestEmpties = kExactReach + 1},
   };
   return passes;
 }
