@@ -170,11 +170,9 @@ int main(int argc, char** argv) {
   }
   MoveTimes times[2];  // of level A and level B
   const std::vector<std::vector<int>> lines =
-      options.openings.empty() ? std::vector<std::vector<int>>{} : ReadOpenings(options.openings);
-  if (!options.openings.empty() && lines.empty()) {
-    std::fprintf(stderr, "kandrix-engine-match: no openings in %s\n", options.openings.c_str());
-    return 1;
-  }
+      options.openings.empty() ? std::vector<std::vector<int>>{}
+                               : ReadOpenings(options.openings, "kandrix-engine-match");
+  if (!options.openings.empty() && lines.empty()) return 1;
   int wins = 0, draws = 0, losses = 0;  // of level A
   const bool dumping = !options.dumpEmpties.empty();
   for (int game = 0; game < options.games; ++game) {

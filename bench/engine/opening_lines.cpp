@@ -2,6 +2,7 @@
 #include "bench/engine/opening_lines.h"
 
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -15,7 +16,7 @@ int SquareOfName(const std::string& name) {
   return rank * 8 + file;
 }
 
-std::vector<std::vector<int>> ReadOpenings(const std::string& path) {
+std::vector<std::vector<int>> ReadOpenings(const std::string& path, const char* tool) {
   std::vector<std::vector<int>> openings;
   std::ifstream file(path);
   for (std::string line; std::getline(file, line);) {
@@ -25,5 +26,6 @@ std::vector<std::vector<int>> ReadOpenings(const std::string& path) {
     for (std::string word; words >> word;) moves.push_back(SquareOfName(word));
     openings.push_back(moves);
   }
+  if (openings.empty()) std::fprintf(stderr, "%s: no openings in %s\n", tool, path.c_str());
   return openings;
 }

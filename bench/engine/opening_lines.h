@@ -8,5 +8,5 @@
 int SquareOfName(const std::string& name);
 
 // The openings of a file, one a line of moves such as "f5 d6 c3"; lines starting with '#' are
-// comments.
-std::vector<std::vector<int>> ReadOpenings(const std::string& path);
+// comments. A file without any is told on standard error, as the tool named.
+std::vector<std::vector<int>> ReadOpenings(const std::string& path, const char* tool);

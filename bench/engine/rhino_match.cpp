@@ -162,11 +162,9 @@ int main(int argc, char** argv) {
     MakeOpenings(options);
     return 0;
   }
-  const std::vector<std::vector<int>> openings = ReadOpenings(options.openings);
-  if (openings.empty()) {
-    std::fprintf(stderr, "kandrix-rhino-match: no openings in %s\n", options.openings.c_str());
-    return 1;
-  }
+  const std::vector<std::vector<int>> openings =
+      ReadOpenings(options.openings, "kandrix-rhino-match");
+  if (openings.empty()) return 1;
   int wins = 0, draws = 0, losses = 0, marginSum = 0;
   std::vector<double> cpuMs;
   try {

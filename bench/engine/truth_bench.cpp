@@ -231,11 +231,9 @@ int main(int argc, char** argv) {
         stderr);
     return 2;
   }
-  const std::vector<std::vector<int>> openings = ReadOpenings(options.openings);
-  if (openings.empty()) {
-    std::fprintf(stderr, "kandrix-truth-bench: no openings in %s\n", options.openings.c_str());
-    return 1;
-  }
+  const std::vector<std::vector<int>> openings =
+      ReadOpenings(options.openings, "kandrix-truth-bench");
+  if (openings.empty()) return 1;
   const std::size_t gameCount = options.games ? std::size_t(options.games) : openings.size();
   std::vector<std::vector<LevelMove>> games(gameCount);
   RunJobs(gameCount, options.threads, "games played", [&](std::size_t game) {
