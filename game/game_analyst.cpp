@@ -34,12 +34,12 @@ constexpr std::size_t kAllTablesBytes = std::size_t{16} << 20;
 
 // The analysis level's look-ahead: its depth, its cuts and its node budget.
 engine::AnalysisLimits AnalysisLevelSearch() {
-  const engine::LevelSettings& strongest = engine::SettingsOf(engine::kAnalysisLevel);
-  return {.depth = strongest.depth,
+  const engine::LevelSettings& level = engine::SettingsOf(engine::kAnalysisLevel);
+  return {.depth = level.depth,
           .exactEmpties = 0,
           .tableBytes = kTableBytes,
           .probCut = true,
-          .searchNodes = strongest.searchNodes};
+          .searchNodes = level.searchNodes};
 }
 
 // Each thread's table: as large as the passes ask, as long as all of them together stay within
