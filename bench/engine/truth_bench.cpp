@@ -217,7 +217,7 @@ void PrintAnalysisErrors(const std::vector<LevelMove>& moves) {
                 tally[2].Mean(), tally[2].worst);
   };
   for (const auto& [empties, tally] : byEmpties) row(std::to_string(empties), tally);
-  row("23-30", all);
+  row("all", all);
 }
 
 }  // namespace
