@@ -22,7 +22,7 @@ struct Position {
 
 inline constexpr int kPass = -1;
 inline constexpr int kMinLevel = 1;
-inline constexpr int kMaxLevel = 5;
+inline constexpr int kMaxLevel = 6;
 
 // The computer opponent. Its transposition table is allocated at the first search, within the
 // budget given here, and kept for later searches. With more than one thread, its exact solves

@@ -28,8 +28,13 @@ inline constexpr std::array<LevelSettings, kMaxLevel - kMinLevel + 1> kLevels{{
     {.depth = 4,  .exactEmpties = 12, .randomPercent = 0,  .searchNodes = 1'000'000, .solveNodes = 3'000'000},
     {.depth = 6,  .exactEmpties = 16, .randomPercent = 0,  .searchNodes = 2'000'000, .solveNodes = 8'000'000},
     {.depth = 16, .exactEmpties = 22, .randomPercent = 0,  .searchNodes = 3'000'000, .solveNodes = 48'000'000},
+    {.depth = 20, .exactEmpties = 24, .randomPercent = 0,  .searchNodes = 12'000'000, .solveNodes = 160'000'000},
 }};
 // clang-format on
+
+// The level whose look-ahead the game analysis takes beyond the reach of its exact solves: the
+// strongest that still scores a whole game's moves in a few seconds.
+inline constexpr int kAnalysisLevel = 5;
 
 inline const LevelSettings& SettingsOf(int level) {
   const int clamped = level < kMinLevel ? kMinLevel : level > kMaxLevel ? kMaxLevel : level;

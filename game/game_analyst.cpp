@@ -33,14 +33,14 @@ constexpr std::size_t kTableBytes = std::size_t{4} << 20;
 // two threads have a whole table each, more threads share the same memory.
 constexpr std::size_t kAllTablesBytes = std::size_t{8} << 20;
 
-// The strongest level's look-ahead: its depth, its cuts and its node budget.
-engine::AnalysisLimits StrongestSearch() {
-  const engine::LevelSettings& strongest = engine::SettingsOf(engine::kMaxLevel);
-  return {.depth = strongest.depth,
+// The analysis level's look-ahead: its depth, its cuts and its node budget.
+engine::AnalysisLimits AnalysisLevelSearch() {
+  const engine::LevelSettings& level = engine::SettingsOf(engine::kAnalysisLevel);
+  return {.depth = level.depth,
           .exactEmpties = 0,
           .tableBytes = kTableBytes,
           .probCut = true,
-          .searchNodes = strongest.searchNodes};
+          .searchNodes = level.searchNodes};
 }
 
 // Each thread's table: as large as the passes ask, as long as all of them together stay within
@@ -140,7 +140,7 @@ const std::vector<AnalysisPass>& GameAnalyst::StandardPasses() {
        .fewestEmpties = 15,
        .mostEmpties = kExactReach,
        .lastFirst = false},
-      {.limits = StrongestSearch(), .fewestEmpties = kExactReach + 1},
+      {.limits = AnalysisLevelSearch(), .fewestEmpties = kExactReach + 1},
   };
   return passes;
 }

@@ -66,7 +66,7 @@ class GameAnalyst {
 
   // A quick pass that scores a whole game in a fraction of a second (the last 14 moves solved
   // exactly); then every position with 22 or fewer empty squares solved exactly, the largest
-  // first; then the positions before that searched as the strongest level searches.
+  // first; then the positions before that searched as level engine::kAnalysisLevel searches.
   static const std::vector<AnalysisPass>& StandardPasses();
 
   // The analysis scores `threads` moves at once.

@@ -139,7 +139,7 @@ GtpSession::Reply GtpSession::SetLevel(std::string_view arguments) {
       std::from_chars(arguments.data(), arguments.data() + arguments.size(), level);
   if (error != std::errc() || end != arguments.data() + arguments.size() ||
       level < engine::kMinLevel || level > engine::kMaxLevel) {
-    return {false, "the level is a whole number from 1 to 5"};
+    return {false, "the level is a whole number from 1 to 6"};
   }
   level_ = level;
   return {true, ""};

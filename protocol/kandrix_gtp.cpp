@@ -17,7 +17,7 @@ constexpr int kDefaultLevel = 3;
 constexpr std::string_view kUsage =
     "usage: kandrix-gtp [--level N] [--nboard]\n"
     "Plays Reversi over GTP on standard input and output, or over the NBoard protocol;\n"
-    "--level N is the strength from 1 to 5 (3 unless given).\n";
+    "--level N is the strength from 1 to 6 (3 unless given).\n";
 
 struct Options {
   int level = kDefaultLevel;

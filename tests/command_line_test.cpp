@@ -35,6 +35,7 @@ const GameCase kGames[] = {
     {{"--opponent=black"}, {B, kDefaultLevel, 0}},
     {{"--opponent", "black", "--level", "1", "--seed", "42"}, {B, 1, 42}},
     {{"--level=5", "--opponent=white"}, {W, 5, 0}},
+    {{"--level", "6", "--opponent", "black"}, {B, 6, 0}},
     {{"--seed", "18446744073709551615"}, {P, kDefaultLevel, 18446744073709551615ull}},
     // A later value of an option replaces an earlier one.
     {{"--level", "2", "--level", "4"}, {P, 4, 0}},
@@ -143,13 +144,13 @@ TEST(CommandLine, AFaultIsNamedOnOneLineWithTheHint) {
       {{"--opponent", "red"}, "invalid value 'red' for --opponent (white or black)"},
       {{"--opponent="}, "invalid value '' for --opponent (white or black)"},
       {{"--opponent", "White"}, "invalid value 'White' for --opponent (white or black)"},
-      {{"--level", "0"}, "invalid value '0' for --level (a whole number from 1 to 5)"},
-      {{"--level", "6"}, "invalid value '6' for --level (a whole number from 1 to 5)"},
-      {{"--level", "-1"}, "invalid value '-1' for --level (a whole number from 1 to 5)"},
-      {{"--level", "3x"}, "invalid value '3x' for --level (a whole number from 1 to 5)"},
-      {{"--level", " 3"}, "invalid value ' 3' for --level (a whole number from 1 to 5)"},
+      {{"--level", "0"}, "invalid value '0' for --level (a whole number from 1 to 6)"},
+      {{"--level", "7"}, "invalid value '7' for --level (a whole number from 1 to 6)"},
+      {{"--level", "-1"}, "invalid value '-1' for --level (a whole number from 1 to 6)"},
+      {{"--level", "3x"}, "invalid value '3x' for --level (a whole number from 1 to 6)"},
+      {{"--level", " 3"}, "invalid value ' 3' for --level (a whole number from 1 to 6)"},
       {{"--level=99999999999"},
-       "invalid value '99999999999' for --level (a whole number from 1 to 5)"},
+       "invalid value '99999999999' for --level (a whole number from 1 to 6)"},
       {{"--seed", "-5"}, "invalid value '-5' for --seed (a whole number from 0)"},
       {{"--seed", "+5"}, "invalid value '+5' for --seed (a whole number from 0)"},
       {{"--seed", "18446744073709551616"},
@@ -157,7 +158,7 @@ TEST(CommandLine, AFaultIsNamedOnOneLineWithTheHint) {
       {{"--help=yes"}, "option '--help' takes no value"},
       {{"--version=2"}, "option '--version' takes no value"},
       // The first fault decides, even before an option that prints.
-      {{"--level", "9", "--help"}, "invalid value '9' for --level (a whole number from 1 to 5)"},
+      {{"--level", "9", "--help"}, "invalid value '9' for --level (a whole number from 1 to 6)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Joined(c.args));

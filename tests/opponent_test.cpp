@@ -329,6 +329,19 @@ TEST(Opponent, ChoicesFromTheCommandLineShowOnThePanelAndHoldAtStart) {
   EXPECT_EQ(game.form->Session().Game().SideToMove(), cvWhite);
 }
 
+// The sixth item, after "5", is the strongest level: the game starts with it, and it answers.
+TEST(Opponent, TheSixthItemIsTheStrongestLevel) {
+  GameFixture game;
+  ASSERT_EQ(game.form->LevelGroup->Items.size(), 6u);
+  EXPECT_EQ(game.form->LevelGroup->Items.back(), "6");
+  ChooseOpponent(game, kComputerBlack);
+  game.user.SelectItem(*game.form->LevelGroup, 5);
+  game.Start();
+  EXPECT_EQ(game.form->Session().Opponent().level, 6);
+  AwaitComputer(game);
+  EXPECT_EQ(game.form->Session().Game().SideToMove(), cvWhite);
+}
+
 namespace {
 
 struct TextCase {
@@ -343,7 +356,7 @@ const TextCase kOpponentTexts[] = {
      "対戦相手",
      {"Person", "Computer plays White", "Computer plays Black"},
      {"人", "コンピュータ(白)", "コンピュータ(黒)"}},
-    {"LevelGroup", "Level", "強さ", {"1", "2", "3", "4", "5"}, {"1", "2", "3", "4", "5"}},
+    {"LevelGroup", "Level", "強さ", {"1", "2", "3", "4", "5", "6"}, {"1", "2", "3", "4", "5", "6"}},
 };
 
 toolkit::TRect PlaceOf(const toolkit::TControl& control) {

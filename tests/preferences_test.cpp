@@ -78,6 +78,25 @@ TEST_F(PreferencesTest, WhatIsWrittenIsReadBackAsAKeyFileOfNamedValues) {
   EXPECT_EQ(ReadPreferences(file_).preferences, Preferences());
 }
 
+// Every level the panel offers is kept, the sixth too; one past it is refused.
+TEST_F(PreferencesTest, EveryLevelIsReadBackAndOnePastTheStrongestIsRefused) {
+  for (int level = 1; level <= 6; ++level) {
+    SCOPED_TRACE(level);
+    Preferences chosen = AwayFromDefaults();
+    chosen.level = level;
+    std::string reason;
+    ASSERT_TRUE(WritePreferences(file_, chosen, reason)) << reason;
+    EXPECT_EQ(ReadPreferences(file_).preferences, chosen);
+  }
+  const std::string six = Text();
+  Put(six.substr(0, six.find("level=6")) + "level=7" + six.substr(six.find("level=6") + 7));
+  const PreferencesRead read = ReadPreferences(file_);
+  EXPECT_EQ(read.preferences.level, Preferences().level);
+  ASSERT_TRUE(read.problem.has_value());
+  EXPECT_NE(read.problem->find("level '7' is not a whole number from 1 to 6"), std::string::npos)
+      << *read.problem;
+}
+
 TEST_F(PreferencesTest, NoFileGivesTheDefaultsWithoutAWord) {
   const PreferencesRead read = ReadPreferences(file_);
   EXPECT_EQ(read.preferences, Preferences());
@@ -118,13 +137,13 @@ TEST_F(PreferencesTest, ADamagedFileGivesItsDefaultsAndOneLine) {
          std::string text = whole;
          Put(text.replace(text.find("level=5"), 7, "level=9"));
        },
-       keptButLevel, "level '9' is not a whole number from 1 to 5"},
+       keptButLevel, "level '9' is not a whole number from 1 to 6"},
       {"level not a number",
        [&] {
          std::string text = whole;
          Put(text.replace(text.find("level=5"), 7, "level=5x"));
        },
-       keptButLevel, "level '5x' is not a whole number from 1 to 5"},
+       keptButLevel, "level '5x' is not a whole number from 1 to 6"},
       {"named value unknown",
        [&] {
          std::string text = whole;

@@ -27,7 +27,7 @@ constexpr const char* kUsage =
     "holds the best move (such as g7, or pass), the final disc margin with perfect play for the\n"
     "side to move (+18, -4, 0), the nodes searched and the milliseconds taken.\n"
     "\n"
-    "  --level N    play the move level N (1-5) chooses instead; the line then holds the move,\n"
+    "  --level N    play the move level N (1-6) chooses instead; the line then holds the move,\n"
     "               the nodes and the milliseconds\n"
     "  --seed S     the seed of the level's choices (default 0)\n"
     "  --all-moves  score every legal move instead: the line holds each move with the final\n"

@@ -19,12 +19,12 @@ constexpr SpeechLanguage kDesktop = SpeechLanguage::English;
 constexpr const char* kUsage =
     N_("Usage: kandrix [OPTION]...\n"
        "Play Reversi on an 8 x 8 board: two people at one mouse, or one against the\n"
-       "computer at five levels.\n"
+       "computer at six levels.\n"
        "\n"
        "  --opponent COLOUR  preselect the computer as the opponent playing COLOUR\n"
        "                     (white or black)\n"
        "  --level N          preselect the computer's strength, 1 (weakest) to\n"
-       "                     5 (strongest); the one chosen last unless given, at\n"
+       "                     6 (strongest); the one chosen last unless given, at\n"
        "                     first 3\n"
        "  --seed N           make the computer's play repeatable (a whole number\n"
        "                     from 0)\n"
@@ -126,7 +126,7 @@ bool StoreOpponent(std::string_view value, CommandLine& command) {
 bool StoreLevel(std::string_view value, CommandLine& command) {
   OpponentChoice& choice = *command.play;
   const auto level = ParseNumber<int>(value);
-  if (!level || *level < kMinLevel || *level > kMaxLevel) return false;
+  if (!level || *level < engine::kMinLevel || *level > engine::kMaxLevel) return false;
   choice.level = *level;
   command.levelGiven = true;
   return true;
@@ -154,7 +154,7 @@ struct ValueOption {
 
 constexpr ValueOption kValueOptions[] = {
     {.name = "--opponent", .expected = N_("white or black"), .store = StoreOpponent},
-    {.name = "--level", .expected = N_("a whole number from 1 to 5"), .store = StoreLevel},
+    {.name = "--level", .expected = N_("a whole number from 1 to 6"), .store = StoreLevel},
     {.name = "--seed", .expected = N_("a whole number from 0"), .store = StoreSeed},
     {.name = "--open", .expected = N_("a file name"), .store = StoreRecordFile},
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/engine.h"
 #include "game/opponent.h"
 
 // What the command line asks of the program: either a game, with the opponent to preselect on
@@ -25,8 +26,6 @@ struct CommandLine {
   std::string err;                     // for standard error
 };
 
-inline constexpr int kMinLevel = 1;
-inline constexpr int kMaxLevel = 5;
 // The exit status for a command line the program does not understand.
 inline constexpr int kUsageError = 2;
 

@@ -76,7 +76,7 @@ class TForm1 : public toolkit::TForm {
 
   // The choice of opponent, on the settings panel.
   toolkit::TRadioGroup* OpponentGroup = nullptr;  // a person, or the computer with its colour
-  toolkit::TRadioGroup* LevelGroup = nullptr;     // the computer's level, 1 to 5
+  toolkit::TRadioGroup* LevelGroup = nullptr;     // the computer's level, 1 to 6
 
   // The game in the window, and what it was started with; tests set positions up through it.
   const game::Session& Session() const { return session_; }

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "engine/engine.h"
 #include "game/opponent.h"
 #include "toolkit/whole_file.h"
 
@@ -33,7 +34,7 @@ const PreferenceKey kKeys[] = {
     {"Game",      "handicap-colour", NamedPreference{&P::handicapColour, kColours, 0}},
     {"Game",      "handicap-count",  NumberPreference{&P::handicapCount, 0, 4, 0}},
     {"Game",      "opponent",        NamedPreference{&P::opponent, kOpponents, int(OpponentKind::Person)}},
-    {"Game",      "level",           NumberPreference{&P::level, 1, 5, kDefaultLevel}},
+    {"Game",      "level",           NumberPreference{&P::level, engine::kMinLevel, engine::kMaxLevel, kDefaultLevel}},
     {"Interface", "language",        NamedPreference{&P::language, kLanguages, 0}},
     {"Interface", "speech",          SwitchPreference{&P::speech, false}},
     {"Interface", "sound",           SwitchPreference{&P::sound, true}},

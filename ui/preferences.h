@@ -19,7 +19,7 @@ struct Preferences {
   int handicapColour;  // item of the handicap colour group: 0 Black, 1 White
   int handicapCount;   // 0 … 4
   int opponent;        // item of the opponent group, in OpponentKind's order
-  int level;           // the computer's level, 1 … 5
+  int level;           // the computer's level, 1 … 6
   int language;        // 0 English, 1 Japanese
   bool highContrast;
   bool coordinates;

@@ -39,7 +39,7 @@ const ControlDescription kControls[] = {
     {.name = "Panel5", .kind = ControlKind::Panel, .parent = "Panel4", .bounds = {344, 136, 68, 68}, .colour = clGreen, .bevel = bvLowered, .bevelWidth = 2, .tabOrder = 4},
     {.name = "Image2", .kind = ControlKind::Image, .parent = "Panel5", .bounds = {2, 2, 64, 64}, .colour = clGreen, .align = alClient},
     {.name = "OpponentGroup", .kind = ControlKind::RadioGroup, .parent = "Panel4", .bounds = {344, 48, 267, 81}, .caption = "Opponent", .tabOrder = 5, .tabStop = true, .items = {"Person", "Computer plays White", "Computer plays Black"}, .itemIndex = int(OpponentKind::Person)},
-    {.name = "LevelGroup", .kind = ControlKind::RadioGroup, .parent = "Panel4", .bounds = {420, 136, 191, 57}, .caption = "Level", .tabOrder = 6, .tabStop = true, .items = {"1", "2", "3", "4", "5"}, .columns = 5, .itemIndex = kDefaultLevel - 1},
+    {.name = "LevelGroup", .kind = ControlKind::RadioGroup, .parent = "Panel4", .bounds = {420, 136, 191, 68}, .caption = "Level", .tabOrder = 6, .tabStop = true, .items = {"1", "2", "3", "4", "5", "6"}, .columns = 3, .itemIndex = kDefaultLevel - 1},
     {.name = "Button5", .kind = ControlKind::Button, .bounds = {8, 384, 73, 73}, .caption = "Hint", .fontHeight = -32, .tabOrder = 7},
     {.name = "Button6", .kind = ControlKind::Button, .bounds = {8, 464, 75, 73}, .caption = "Undo", .fontHeight = -32, .tabOrder = 8},
 };

@@ -2,10 +2,13 @@
 // kandrix-engine-match: games between two levels of the computer opponent, with the win rate
 // and the time each level takes per move.
 //   kandrix-engine-match --levels A,B [--games N] [--seed S] [--opening-plies K]
-//                        [--dump-empties E,...] [--weights-b FILE]
-// Games come in pairs on the same opening (K random moves from the start, chosen by the seed and
-// the pair), the levels swapping colours between the two games of a pair. With --weights-b,
-// level B evaluates with the weights of FILE and level A with the built-in ones.
+//                        [--openings FILE [--first P]] [--dump-empties E,...]
+//                        [--weights-b FILE]
+// Games come in pairs on the same opening, the levels swapping colours between the two games of
+// a pair: K random moves from the start, chosen by the seed and the pair, or with a file of
+// openings (one a line, as kandrix-rhino-match reads them) its lines from line P (from 0) on.
+// With --weights-b, level B evaluates with the weights of FILE and level A with the built-in
+// ones.
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "bench/engine/cpu_time.h"
+#include "bench/engine/opening_lines.h"
 #include "engine/bitboard.h"
 #include "engine/engine.h"
 #include "engine/evaluation.h"
@@ -33,6 +37,8 @@ struct Options {
   int games = 50;
   std::uint64_t seed = 1;
   int openingPlies = 6;
+  std::string openings;       // a file of openings, instead of random ones
+  int first = 0;              // the file's line of the first pair
   std::set<int> dumpEmpties;  // print the positions reached with these many empty squares
   std::string weightsB;       // level B's weights file; empty: the built-in weights
 };
@@ -61,6 +67,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.weightsB = argv[i + 1];
       continue;
     }
+    if (option == "--openings") {
+      options.openings = argv[i + 1];
+      continue;
+    }
     const std::vector<int> values = ParseList(argv[i + 1]);
     if (values.empty()) return false;
     if (option == "--levels" && values.size() == 2) {
@@ -70,6 +80,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.games = values[0];
     } else if (option == "--seed") {
       options.seed = std::uint64_t(values[0]);
+    } else if (option == "--first") {
+      options.first = values[0];
     } else if (option == "--opening-plies") {
       options.openingPlies = values[0];
     } else if (option == "--dump-empties") {
@@ -81,7 +93,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   const auto isLevel = [](int level) {
     return level >= engine::kMinLevel && level <= engine::kMaxLevel;
   };
-  return argc % 2 == 1 && isLevel(options.levelA) && isLevel(options.levelB) && options.games > 0;
+  return argc % 2 == 1 && isLevel(options.levelA) && isLevel(options.levelB) && options.games > 0 &&
+         options.first >= 0;
 }
 
 double Max(const std::vector<double>& values) {
@@ -110,6 +123,17 @@ engine::Position Opening(int plies, std::uint64_t seed, bool& blackToMove) {
     } else {
       position = engine::AfterPass(position);
     }
+    blackToMove = !blackToMove;
+  }
+  return position;
+}
+
+// The position after the moves of an opening line.
+engine::Position AfterLine(const std::vector<int>& line, bool& blackToMove) {
+  engine::Position position = kStart;
+  blackToMove = true;
+  for (const int square : line) {
+    position = engine::AfterMove(position, square);
     blackToMove = !blackToMove;
   }
   return position;
@@ -153,7 +177,8 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) {
     std::fputs(
         "usage: kandrix-engine-match --levels A,B [--games N] [--seed S] [--opening-plies K]\n"
-        "                            [--dump-empties E,...] [--weights-b FILE]\n",
+        "                            [--openings FILE [--first P]] [--dump-empties E,...]\n"
+        "                            [--weights-b FILE]\n",
         stderr);
     return 2;
   }
@@ -167,13 +192,21 @@ int main(int argc, char** argv) {
     }
   }
   const engine::EvaluationWeights* weightsB = options.weightsB.empty() ? nullptr : &loadedB.weights;
-  MoveTimes times[2];                   // of level A and level B
+  MoveTimes times[2];  // of level A and level B
+  const std::vector<std::vector<int>> lines =
+      options.openings.empty() ? std::vector<std::vector<int>>{}
+                               : ReadOpenings(options.openings, "kandrix-engine-match");
+  if (!options.openings.empty() && lines.empty()) return 1;
   int wins = 0, draws = 0, losses = 0;  // of level A
   const bool dumping = !options.dumpEmpties.empty();
   for (int game = 0; game < options.games; ++game) {
     const std::uint64_t pairSeed = options.seed * 1000 + std::uint64_t(game / 2);
     bool blackToMove = true;
-    const engine::Position opening = Opening(options.openingPlies, pairSeed, blackToMove);
+    const std::size_t line =
+        std::size_t(options.first + game / 2) % std::max<std::size_t>(lines.size(), 1);
+    const engine::Position opening = lines.empty()
+                                         ? Opening(options.openingPlies, pairSeed, blackToMove)
+                                         : AfterLine(lines[line], blackToMove);
     const bool aFirst = game % 2 == 0;
     const int levels[2] = {aFirst ? options.levelA : options.levelB,
                            aFirst ? options.levelB : options.levelA};

@@ -12,15 +12,14 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/engine/cpu_time.h"
 #include "bench/engine/gtp_engine.h"
+#include "bench/engine/opening_lines.h"
 #include "engine/bitboard.h"
 #include "engine/engine.h"
 #include "engine/evaluation.h"
@@ -64,13 +63,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return options.level >= engine::kMinLevel && options.level <= engine::kMaxLevel &&
          options.rhinoLevel >= 1 && options.rhinoLevel <= 5 && options.games > 0 &&
          !options.openings.empty();
-}
-
-// Squares are named alike here and in gtp-rhino: rows counted from the top, black starting on
-// e4 and d5.
-int FromName(const std::string& name) {
-  if (name.size() != 2) return engine::kPass;
-  return (name[1] - '1') * 8 + (std::tolower(name[0]) - 'a');
 }
 
 void MakeOpenings(const Options& options) {
@@ -136,7 +128,7 @@ GameResult PlayGame(const std::vector<int>& opening, bool levelBlack, const Opti
       }
     } else {
       const std::string answer = rhino.Ask("genmove " + colour);
-      const int move = FromName(answer);
+      const int move = SquareOfName(answer);
       const engine::Bitboard moves = engine::LegalMoves(position);
       if (move == engine::kPass) {
         if (moves) throw std::runtime_error("gtp-rhino passed with moves left: " + answer);
@@ -152,19 +144,6 @@ GameResult PlayGame(const std::vector<int>& opening, bool levelBlack, const Opti
   }
   result.margin = engine::FinalScore(position) * (blackToMove == levelBlack ? 1 : -1);
   return result;
-}
-
-std::vector<std::vector<int>> ReadOpenings(const std::string& path) {
-  std::vector<std::vector<int>> openings;
-  std::ifstream file(path);
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream words(line);
-    std::vector<int> moves;
-    for (std::string word; words >> word;) moves.push_back(FromName(word));
-    openings.push_back(moves);
-  }
-  return openings;
 }
 
 }  // namespace
@@ -183,11 +162,9 @@ int main(int argc, char** argv) {
     MakeOpenings(options);
     return 0;
   }
-  const std::vector<std::vector<int>> openings = ReadOpenings(options.openings);
-  if (openings.empty()) {
-    std::fprintf(stderr, "kandrix-rhino-match: no openings in %s\n", options.openings.c_str());
-    return 1;
-  }
+  const std::vector<std::vector<int>> openings =
+      ReadOpenings(options.openings, "kandrix-rhino-match");
+  if (openings.empty()) return 1;
   int wins = 0, draws = 0, losses = 0, marginSum = 0;
   std::vector<double> cpuMs;
   try {

@@ -71,7 +71,8 @@ grep -q 'line 1:.*X or O' err.txt || fail "bad side not named: $(cat err.txt)"
 
 "$solve" --help | grep -q -- '--jobs' || fail "--help"
 "$solve" --help | grep -q -- '--all-moves' || fail "--help without --all-moves"
-"$solve" --level 6 </dev/null 2>/dev/null && fail "--level 6 accepted"
+"$solve" --level 7 </dev/null 2>/dev/null && fail "--level 7 accepted"
+"$solve" --level 6 </dev/null 2>/dev/null || fail "--level 6 refused"
 
 [ $failures -eq 0 ] && echo "all passed"
 exit $failures
