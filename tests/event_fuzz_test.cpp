@@ -43,12 +43,11 @@ namespace {
 using fuzz::Event;
 using fuzz::EventKind;
 
-// The seeds of the short run: sixteen of the first 300 that play long sequences with games to
-// their end, taken from those that passed when the generator learnt the review, the looks,
-// speech and the records; most of the others broke on faults found then, which a campaign
-// finds again.
-constexpr std::array<std::uint64_t, 16> kCiSeeds{5,   9,   48,  77,  82,  94,  114, 205,
-                                                 208, 222, 248, 266, 276, 288, 292, 295};
+// The seeds of the short run: sixteen of the first 110 that play long sequences with games to
+// their end and press every key between them. Seeds 1 to 16 keep every invariant too, but end
+// only 9 games between them.
+constexpr std::array<std::uint64_t, 16> kCiSeeds{4,  6,  7,  10, 14, 17, 19, 23,
+                                                 35, 41, 42, 44, 50, 56, 61, 107};
 constexpr std::uint64_t kSeeds = kCiSeeds.size();
 constexpr std::size_t kEvents = 400;
 constexpr std::size_t kShrinkTries = 4000;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <numeric>
 #include <vector>
 
 #include "tests/fuzz/clipboard_texts.h"
@@ -218,8 +219,14 @@ Event EventGenerator::TableKey(KeyCommand command) {
 }
 
 Event EventGenerator::WorkArea() {
-  const toolkit::TPoint area = kWorkAreas[Below(int(std::size(kWorkAreas)))];
-  return At(EventKind::WorkArea, area.X, area.Y);
+  int roll =
+      Below(std::accumulate(std::begin(kWorkAreas), std::end(kWorkAreas), 0,
+                            [](int sum, const WorkAreaChance& c) { return sum + c.weight; }));
+  for (const WorkAreaChance& chance : kWorkAreas) {
+    if (roll < chance.weight) return At(EventKind::WorkArea, chance.area.X, chance.area.Y);
+    roll -= chance.weight;
+  }
+  return At(EventKind::WorkArea, kWorkAreas[0].area.X, kWorkAreas[0].area.Y);
 }
 
 Event EventGenerator::LegalSquare(const TForm1& form) {
