@@ -219,14 +219,12 @@ Event EventGenerator::TableKey(KeyCommand command) {
 }
 
 Event EventGenerator::WorkArea() {
-  int roll =
-      Below(std::accumulate(std::begin(kWorkAreas), std::end(kWorkAreas), 0,
-                            [](int sum, const WorkAreaChance& c) { return sum + c.weight; }));
-  for (const WorkAreaChance& chance : kWorkAreas) {
-    if (roll < chance.weight) return At(EventKind::WorkArea, chance.area.X, chance.area.Y);
-    roll -= chance.weight;
-  }
-  return At(EventKind::WorkArea, kWorkAreas[0].area.X, kWorkAreas[0].area.Y);
+  const int total =
+      std::accumulate(std::begin(kWorkAreas), std::end(kWorkAreas), 0,
+                      [](int sum, const WorkAreaChance& c) { return sum + c.weight; });
+  const WorkAreaChance* chosen = std::begin(kWorkAreas);
+  for (int roll = Below(total); roll >= chosen->weight; ++chosen) roll -= chosen->weight;
+  return At(EventKind::WorkArea, chosen->area.X, chosen->area.Y);
 }
 
 Event EventGenerator::LegalSquare(const TForm1& form) {
