@@ -290,4 +290,27 @@ TEST(EventFuzz, ChecksNameAPlantedFault) {
   }
 }
 
+// A copy reads back as the game on, or the copy check names it. Where neither side can move and
+// Pass is offered, a copy leaves out that last pass, which reading it back plays.
+TEST(EventFuzz, TheCopyCheckExpectsTheLastPassLeftOut) {
+  Grid final;  // black everywhere but column h, white below an empty h1: no move for either
+  ForEachSquare([&](int x, int y) { final(x, y) = x < 8 ? cvBlack : y > 1 ? cvWhite : cvEmpty; });
+  fuzz::Window window(1024, 738);
+  window.user.Click(*window.form.Button2);
+  window.form.Session().PutPosition(final, cvBlack);
+  window.form.Action3Execute();
+  ASSERT_TRUE(window.form.Button3->Visible() && window.form.Button3->Enabled());
+  fuzz::Observation copying = fuzz::Observe(window.form, window.backend.Audio());
+  copying.copying = true;
+  fuzz::Apply(*fuzz::ParseEvent("key Ctrl+C"), window);
+  const std::string copy = window.backend.ClipboardText();
+  EXPECT_FALSE(fuzz::CheckRecords(copying, window.form, copy)) << copy;
+  // Once the pass is played the same text reads back as the game, and another game's does not.
+  window.user.Click(*window.form.Button3);
+  EXPECT_FALSE(fuzz::CheckRecords(copying, window.form, copy)) << copy;
+  const auto broken = fuzz::CheckRecords(copying, window.form, "f5");
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->what, "copy") << broken->detail;
+}
+
 }  // namespace
