@@ -13,10 +13,11 @@ cd "$(dirname "$0")"
 
 # What building and running the game needs, and nothing more. libspeechd-dev is the client of
 # the desktop's speech service; libglib2.0-dev (GIO) reads the desktop's accessibility settings;
-# the window talks to X11 and Wayland beside SDL (libx11-dev, libwayland-dev).
+# the window talks to X11 and Wayland beside SDL (libx11-dev, libwayland-dev); gettext's msgfmt
+# compiles the catalogues of the texts (xgettext and msgmerge make and merge them).
 PLAY_PACKAGES="g++ make cmake pkg-config
   libsdl2-dev libx11-dev libwayland-dev libfreetype-dev libfontconfig-dev libpng-dev
-  fonts-ipafont-gothic libspeechd-dev libglib2.0-dev"
+  fonts-ipafont-gothic libspeechd-dev libglib2.0-dev gettext"
 # What making the Debian package with Debian's own tools needs besides: dpkg-buildpackage (in
 # dpkg-dev) and debhelper, which debian/rules is written for, with the build-essential set every
 # Debian package may take for granted.

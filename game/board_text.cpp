@@ -9,6 +9,7 @@
 #include "game/ggf_values.h"
 #include "game/record.h"
 #include "game/record_turns.h"
+#include "game/text.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ std::optional<Failure> CheckScoredMoves(std::string_view text) {
     const std::size_t end = text.find(';');
     const std::string_view scored = Trimmed(text.substr(0, end));
     if (!scored.empty() && !IsScoredMove(scored)) {
-      return Failure{"problem: " + Quote(scored) + " is no square with its score"};
+      return Failure{Filled(GameText("problem: {1} is no square with its score"), {Quote(scored)})};
     }
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
@@ -58,7 +59,8 @@ std::optional<Failure> CheckScoredMoves(std::string_view text) {
 }  // namespace
 
 Result<GameRecord> ReadServerBoard(std::string_view text) {
-  Result<StartPosition> start = ReadBoardValue(text, "board: ", "the server's board");
+  Result<StartPosition> start =
+      ReadBoardValue(text, GameText("board: "), GameText("the server's board"));
   if (!start) return Failure{start.Error()};
   GameRecord record;
   record.start = *start;
@@ -77,13 +79,15 @@ Result<GameRecord> ReadBoardText(std::string_view text) {
     if (packed.size() > kSquaresAndSide) break;
   }
   if (packed.size() != kSquaresAndSide) {
-    return Failure{"a board text has 64 squares and the side to move, this one " +
-                   std::string(packed.size() > kSquaresAndSide ? "more" : "fewer")};
+    return Failure{
+        packed.size() > kSquaresAndSide
+            ? GameText("a board text has 64 squares and the side to move, this one more")
+            : GameText("a board text has 64 squares and the side to move, this one fewer")};
   }
   const std::string line = packed.substr(0, engine::kSquares) + ' ' + packed.back();
   const engine::ParsedPosition parsed = engine::ParsePosition(line);
   // The engine's message quotes the square's character, which may be any byte.
-  if (!parsed.error.empty()) return Failure{"board: " + Printable(parsed.error)};
+  if (!parsed.error.empty()) return Failure{GameText("board: ") + Printable(parsed.error)};
   const bool blackToMove = packed.back() == 'X';
   const engine::Position& position = parsed.position;
   GameRecord record;
@@ -91,6 +95,6 @@ Result<GameRecord> ReadBoardText(std::string_view text) {
       blackToMove ? GridOf(position.own, position.other) : GridOf(position.other, position.own);
   record.start.firstMover = blackToMove ? cvBlack : cvWhite;
   if (auto failure = CheckStartBoard(record.start.board))
-    return Failure{"board: " + failure->message};
+    return Failure{GameText("board: ") + failure->message};
   return TurnCollector(record).Finish();
 }

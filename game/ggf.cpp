@@ -9,6 +9,7 @@
 #include "game/record.h"
 #include "game/record_turns.h"
 #include "game/rules.h"
+#include "game/text.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ Result<GameRecord> ReadHeader(const std::vector<GgfProperty>& properties) {
   GameRecord record;
   for (const auto& [name, value, at] : properties) {
     if (name == "GM" && !SameLetters(value, "Othello")) {
-      return Failure{"GGF: the game is " + Quote(value) + ", not Othello"};
+      return Failure{Filled(GameText("GGF: the game is {1}, not Othello"), {Quote(value)})};
     }
     if (name == "TY") {
       if (auto failure = CheckGameType(value)) return *failure;
@@ -65,25 +66,28 @@ Result<GameRecord> ReadTurns(GameRecord header, const std::vector<GgfProperty>& 
   int number = 0;
   for (const auto& [name, value, at] : properties) {
     if (name == "B" || name == "W") ++number;
-    const std::string where = "GGF: move " + std::to_string(number) + ": ";
+    const std::string move = std::to_string(number);
+    const auto where = [&move](const std::string& why) {
+      return Failure{Filled(GameText("GGF: move {1}: {2}"), {move, why})};
+    };
     if (name == "B" || name == "W") {
-      const std::optional<MoveValue> move = ReadMoveValue(value);
-      if (!move) return Failure{where + Quote(value) + " is not a square"};
-      if (auto failure = turns.Add(move->move, name == "B" ? cvBlack : cvWhite)) {
-        return Failure{where + failure->message};
+      const std::optional<MoveValue> played = ReadMoveValue(value);
+      if (!played) return where(Filled(GameText("{1} is not a square"), {Quote(value)}));
+      if (auto failure = turns.Add(played->move, name == "B" ? cvBlack : cvWhite)) {
+        return where(failure->message);
       }
       notes.resize(turns.Turns());
-      if (const std::optional<MoveAnalysis> analysis = ReadAnalysisNote(move->note)) {
+      if (const std::optional<MoveAnalysis> analysis = ReadAnalysisNote(played->note)) {
         turns.Annotate(*analysis);
       } else {
-        notes.back() = move->note;
+        notes.back() = played->note;
       }
       continue;
     }
     if (name == "C") {
       std::optional<Failure> failure;
       const std::optional<MoveAnalysis> analysis = ReadAnalysisComment(value, failure);
-      if (failure) return Failure{where + failure->message};
+      if (failure) return where(failure->message);
       if (analysis) {
         turns.Annotate(*analysis);
         continue;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/ggf_scanner.h"
+#include "game/text.h"
 
 #include <cctype>
 
@@ -30,7 +31,7 @@ bool StartsAGgfGame(std::string_view text) { return text.substr(AfterGameCount(t
 
 std::optional<Failure> GgfScanner::Open() {
   at_ = AfterGameCount(text_);
-  if (text_.substr(at_, 2) != "(;") return Failure{"GGF: a game begins with \"(;\""};
+  if (text_.substr(at_, 2) != "(;") return Failure{GameText("GGF: a game begins with \"(;\"")};
   at_ += 2;
   return std::nullopt;
 }
@@ -43,8 +44,9 @@ std::optional<GgfProperty> GgfScanner::Next(std::optional<Failure>& failure) {
     property.name += text_[at_++];
   }
   if (property.name.empty() || at_ >= text_.size() || text_[at_] != '[') {
-    failure = Failure{at_ >= text_.size() ? "GGF: the game does not end with \";)\""
-                                          : "GGF: unreadable at character " + Place(at_)};
+    failure = Failure{at_ >= text_.size()
+                          ? std::string(GameText("GGF: the game does not end with \";)\""))
+                          : Filled(GameText("GGF: unreadable at character {1}"), {Place(at_)})};
     return std::nullopt;
   }
   for (++at_; at_ < text_.size() && text_[at_] != ']'; ++at_) {
@@ -55,7 +57,8 @@ std::optional<GgfProperty> GgfScanner::Next(std::optional<Failure>& failure) {
     const std::string name = property.name.size() > kShownName
                                  ? property.name.substr(0, kShownName) + "..."
                                  : property.name;
-    failure = Failure{"GGF: " + name + "[ at character " + Place(property.at) + " is never closed"};
+    failure = Failure{
+        Filled(GameText("GGF: {1}[ at character {2} is never closed"), {name, Place(property.at)})};
     return std::nullopt;
   }
   ++at_;

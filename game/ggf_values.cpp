@@ -12,6 +12,7 @@
 #include "game/record_turns.h"
 #include "game/replay.h"
 #include "game/rules.h"
+#include "game/text.h"
 
 namespace {
 
@@ -74,16 +75,21 @@ Result<StartPosition> ReadBoardValue(std::string_view value, std::string_view wh
   }
   const std::size_t expected = 1 + BoardSize * BoardSize + 1;
   if (cells.size() != expected || cells[0] != '0' + BoardSize) {
-    return Failure{it + " holds no 8 x 8 board and side to move"};
+    return Failure{Filled(GameText("{1} holds no 8 x 8 board and side to move"), {it})};
   }
   StartPosition start;
   for (int i = 0; i < BoardSize * BoardSize; ++i) {
     const std::optional<Disc> disc = DiscOfCell(cells[std::size_t(1 + i)]);
-    if (!disc) return Failure{it + " holds " + Quote(cells.substr(std::size_t(1 + i), 1))};
+    if (!disc) {
+      return Failure{
+          Filled(GameText("{1} holds {2}"), {it, Quote(cells.substr(std::size_t(1 + i), 1))})};
+    }
     start.board(i % BoardSize + 1, i / BoardSize + 1) = *disc;
   }
   const std::optional<Disc> side = DiscOfCell(cells.back());
-  if (!side || *side == cvEmpty) return Failure{it + " does not end with * or O to move"};
+  if (!side || *side == cvEmpty) {
+    return Failure{Filled(GameText("{1} does not end with * or O to move"), {it})};
+  }
   start.firstMover = *side;
   if (auto failure = CheckStartBoard(start.board))
     return Failure{std::string(where) + failure->message};
@@ -115,11 +121,13 @@ std::optional<Failure> CheckGameType(std::string_view type) {
   while (digits < rest.size() && std::isdigit(static_cast<unsigned char>(rest[digits]))) ++digits;
   const std::string_view size = rest.substr(0, digits);
   if (!size.empty() && size != "0" && size != "8") {
-    return Failure{"GGF: only 8 x 8 games are read, not TY " + Quote(type)};
+    return Failure{Filled(GameText("GGF: only 8 x 8 games are read, not TY {1}"), {Quote(type)})};
   }
   if (rest.substr(digits).find('a') != std::string_view::npos) {
-    return Failure{"GGF: TY " + Quote(type) +
-                   " is anti-Othello, where the fewest discs win, which is not played here"};
+    return Failure{Filled(
+        GameText(
+            "GGF: TY {1} is anti-Othello, where the fewest discs win, which is not played here"),
+        {Quote(type)})};
   }
   return std::nullopt;
 }
@@ -160,7 +168,7 @@ std::optional<MoveAnalysis> ReadAnalysisComment(std::string_view comment,
   const std::optional<PlayedMove> best = ReadMoveWord(words[1]);
   const std::optional<int> loss = words[3].starts_with('+') ? std::nullopt : ReadWhole(words[3]);
   if (!best || !loss || std::abs(*loss) > kMaxLoss) {
-    failure = Failure{"unreadable analysis " + Quote(comment)};
+    failure = Failure{Filled(GameText("unreadable analysis {1}"), {Quote(comment)})};
     return std::nullopt;
   }
   return MoveAnalysis{*best, *loss, words[4] == "exact"};

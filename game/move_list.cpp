@@ -8,11 +8,13 @@
 #include "game/record.h"
 #include "game/record_turns.h"
 #include "game/replay.h"
+#include "game/text.h"
 
 namespace {
 
 constexpr std::string_view kDash = "--";
-constexpr std::string_view kTwoGames = "two games were given: read one at a time";
+
+Failure TwoGames() { return Failure{GameText("two games were given: read one at a time")}; }
 
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -72,20 +74,21 @@ Result<GameRecord> ReadMoveList(std::string_view text) {
     }
     if (IsDigit(text[at])) {
       const int previous = std::exchange(moveNumber, MoveNumber(text, at));
-      if (moveNumber == 1 && previous > 1) return Failure{std::string(kTwoGames)};
+      if (moveNumber == 1 && previous > 1) return TwoGames();
       continue;
     }
     const std::string_view word = NextWord(text, at);
     ++number;
-    const std::string where = "move " + std::to_string(number);
+    const auto where = [number](const std::string& why) {
+      return Failure{Filled(GameText("move {1}: {2}"), {std::to_string(number), why})};
+    };
     const std::optional<Square> square = ReadSquare(word);
-    if (!square && !IsPass(word)) {
-      return Failure{where + ": " + Quote(word) + " is not a square"};
-    }
+    if (!square && !IsPass(word))
+      return where(Filled(GameText("{1} is not a square"), {Quote(word)}));
     const PlayedMove move = square ? PlayedMove{*square} : PlayedMove::Pass();
     if (auto failure = turns.Add(move)) {
-      if (lineBegins && OpensAGame(move)) return Failure{std::string(kTwoGames)};
-      return Failure{where + ": " + failure->message};
+      if (lineBegins && OpensAGame(move)) return TwoGames();
+      return where(failure->message);
     }
     lineBegins = false;
     at += word.size();

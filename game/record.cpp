@@ -7,6 +7,7 @@
 #include "game/record_turns.h"
 #include "game/replay.h"
 #include "game/rules.h"
+#include "game/text.h"
 
 StartPosition StandardStart() { return {StartingBoard(cvBlack, 0), cvBlack}; }
 
@@ -48,16 +49,18 @@ bool StartsAMoveList(std::string_view text) {
 
 Result<GameRecord> ReadRecord(std::string_view text) {
   if (text.size() > kMaxRecordBytes) {
-    return Failure{"too large for a game record (" + std::to_string(text.size() >> 10) +
-                   " KiB; at most " + std::to_string(kMaxRecordBytes >> 10) + " KiB)"};
+    return Failure{
+        Filled(GameText("too large for a game record ({1} KiB; at most {2} KiB)"),
+               {std::to_string(text.size() >> 10), std::to_string(kMaxRecordBytes >> 10)})};
   }
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const std::size_t start = text.find_first_not_of(kBlanks);
-  if (start == std::string_view::npos) return Failure{"there is no game record, only blanks"};
+  if (start == std::string_view::npos)
+    return Failure{GameText("there is no game record, only blanks")};
   text.remove_prefix(start);
   if (StartsAGgfGame(text)) return ReadGgf(text);
   if (StartsAServerBoard(text)) return ReadServerBoard(text);
   if (StartsABoardText(text[0])) return ReadBoardText(text);
   if (StartsAMoveList(text)) return ReadMoveList(text);
-  return Failure{"not a game record: neither a move list, GGF nor a board"};
+  return Failure{GameText("not a game record: neither a move list, GGF nor a board")};
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/record_turns.h"
+#include "game/text.h"
 
 #include <cctype>
 #include <utility>
@@ -19,8 +20,8 @@ bool SameLetters(std::string_view text, std::string_view word) {
 std::optional<Failure> CheckStartBoard(const Grid& board) {
   for (const Placement& disc : InitialDiscs) {
     if (board(disc.square.x, disc.square.y) != cvEmpty) continue;
-    return Failure{"the centre square " + MoveName(PlayedMove{disc.square}) +
-                   " is empty, which no game can leave it"};
+    return Failure{Filled(GameText("the centre square {1} is empty, which no game can leave it"),
+                          {MoveName(PlayedMove{disc.square})})};
   }
   return std::nullopt;
 }
@@ -65,8 +66,8 @@ std::optional<Failure> TurnCollector::Add(const PlayedMove& move, std::optional<
   const bool mayBeOtherSide = !side || *side != replay_.SideToMove();
   if (!move.IsPass() && mayBeOtherSide && replay_.PassDue()) Append(PlayedMove::Pass());
   if (side && *side != replay_.SideToMove()) {
-    return Failure{SideName(*side) + " plays " + MoveName(move) + " when " +
-                   SideName(replay_.SideToMove()) + " is to move"};
+    return Failure{Filled(GameText("{1} plays {2} when {3} is to move"),
+                          {SideWord(*side), MoveName(move), SideWord(replay_.SideToMove())})};
   }
   if (auto failure = replay_.Play(move)) return failure;
   record_.moves.push_back(move);

@@ -2,6 +2,7 @@
 #include "game/replay.h"
 
 #include "game/rules.h"
+#include "game/text.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ bool HasMove(const Grid& board, Disc side) {
 
 std::string SideName(Disc side) { return side == cvWhite ? "White" : "Black"; }
 
+std::string SideWord(Disc side) { return side == cvWhite ? GameText("White") : GameText("Black"); }
+
 std::string MoveName(const PlayedMove& move) {
   if (move.IsPass()) return "pass";
   return SquareName(*move.square);
@@ -37,10 +40,12 @@ bool Replay::StuckBeforeFinalPass() const {
 }
 
 std::optional<Failure> Replay::Play(const PlayedMove& move) {
-  const std::string who = SideName(sideToMove_);
-  if (over_) return Failure{"the game is already over"};
+  const std::string who = SideWord(sideToMove_);
+  if (over_) return Failure{GameText("the game is already over")};
   if (move.IsPass()) {
-    if (!PassDue()) return Failure{who + " may not pass with a move to play"};
+    if (!PassDue()) {
+      return Failure{Filled(GameText("{1} may not pass with a move to play"), {who})};
+    }
     sideToMove_ = Opponent(sideToMove_);
     over_ = !HasMove(board_, sideToMove_);
     ++played_;
@@ -49,7 +54,7 @@ std::optional<Failure> Replay::Play(const PlayedMove& move) {
   }
   const Square square = *move.square;
   if (!IsPlayable(board_, square.x, square.y, sideToMove_)) {
-    return Failure{MoveName(move) + " is not a legal move for " + who};
+    return Failure{Filled(GameText("{1} is not a legal move for {2}"), {MoveName(move), who})};
   }
   board_(square.x, square.y) = sideToMove_;
   lastTurned_ = 0;

@@ -49,5 +49,7 @@ bool HasMove(const Grid& board, Disc side);
 
 // "Black" or "White".
 std::string SideName(Disc side);
+// The same in the words of the program's texts (game/text.h), for a player to read.
+std::string SideWord(Disc side);
 // "a1" … "h8", or "pass".
 std::string MoveName(const PlayedMove& move);

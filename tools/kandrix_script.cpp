@@ -4,7 +4,8 @@
 // start the window as the game's options of those names do. Like the game, it continues the
 // last unfinished game of the games folder with --resume, or opens a record with --open; it keeps
 // its games there only with --keep-games or --resume, and reads and keeps the player's preferences
-// only with --keep-preferences, so that scripts leave no files behind.
+// only with --keep-preferences, so that scripts leave no files behind. On a Japanese desktop it
+// starts in Japanese, as the game does.
 //   kandrix-script --work-area WxH [--seed N] [--speech] [--high-contrast] [--keep-games]
 //                  [--keep-preferences] [--resume | --open FILE] < events
 // One event a line; '#' starts a comment. Events:
@@ -43,6 +44,8 @@
 #include "toolkit/message_text.h"
 #include "toolkit/random.h"
 #include "tools/script_runner.h"
+#include "ui/catalogue.h"
+#include "ui/desktop_language.h"
 #include "ui/game_store.h"
 #include "ui/preferences.h"
 
@@ -133,6 +136,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenCatalogues();
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
     std::fputs(kUsage, stderr);
@@ -156,6 +160,7 @@ int main(int argc, char** argv) {
     }
     if (options->keepPreferences)
       runner.Form().UsePreferences(std::make_unique<PreferencesStore>(PreferencesFile()));
+    if (DesktopSpeaksJapanese()) runner.Form().StartInJapanese();
     if (options->speech) runner.Form().SwitchSpeech(true);
     if (options->highContrast) runner.Form().SwitchHighContrast(true);
     runner.Form().KeepPreferencesFromNow();

@@ -7,40 +7,64 @@
 #include <ranges>
 #include <utility>
 
+#include "toolkit/utf8.h"
+#include "ui/catalogue.h"
 #include "ui/key_list.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: kandrix [OPTION]...\n"
-    "Play Reversi on an 8 x 8 board: two people at one mouse, or one against the\n"
-    "computer at five levels.\n"
-    "\n"
-    "  --opponent COLOUR  preselect the computer as the opponent playing COLOUR\n"
-    "                     (white or black)\n"
-    "  --level N          preselect the computer's strength, 1 (weakest) to\n"
-    "                     5 (strongest); the one chosen last unless given, at\n"
-    "                     first 3\n"
-    "  --seed N           make the computer's play repeatable (a whole number\n"
-    "                     from 0)\n"
-    "  --speech           speak the game through the desktop's speech service\n"
-    "                     (speech-dispatcher)\n"
-    "  --high-contrast    draw the board in high contrast, with its coordinates and\n"
-    "                     the last move marked\n"
-    "  --mute             start with the sound off: no cue is played and the sound\n"
-    "                     device is left alone (F9 switches it back on)\n"
-    "  --no-preferences   start with the defaults and keep none of this run's\n"
-    "                     choices (kept in ~/.config/kandrix otherwise)\n"
-    "  --resume           continue the last unfinished game where it stopped\n"
-    "  --open FILE        open a game record: a move list, GGF or a board; a FILE\n"
-    "                     given without the option is opened the same way\n"
-    "  -h, --help         print this help and exit\n"
-    "  --version          print the version and exit\n"
-    "\n"
-    "Keys in the game:\n";
+// The command line speaks the desktop's language.
+constexpr SpeechLanguage kDesktop = SpeechLanguage::English;
+
+constexpr const char* kUsage =
+    N_("Usage: kandrix [OPTION]...\n"
+       "Play Reversi on an 8 x 8 board: two people at one mouse, or one against the\n"
+       "computer at five levels.\n"
+       "\n"
+       "  --opponent COLOUR  preselect the computer as the opponent playing COLOUR\n"
+       "                     (white or black)\n"
+       "  --level N          preselect the computer's strength, 1 (weakest) to\n"
+       "                     5 (strongest); the one chosen last unless given, at\n"
+       "                     first 3\n"
+       "  --seed N           make the computer's play repeatable (a whole number\n"
+       "                     from 0)\n"
+       "  --speech           speak the game through the desktop's speech service\n"
+       "                     (speech-dispatcher)\n"
+       "  --high-contrast    draw the board in high contrast, with its coordinates and\n"
+       "                     the last move marked\n"
+       "  --mute             start with the sound off: no cue is played and the sound\n"
+       "                     device is left alone (F9 switches it back on)\n"
+       "  --no-preferences   start with the defaults and keep none of this run's\n"
+       "                     choices (kept in ~/.config/kandrix otherwise)\n"
+       "  --resume           continue the last unfinished game where it stopped\n"
+       "  --open FILE        open a game record: a move list, GGF or a board; a FILE\n"
+       "                     given without the option is opened the same way\n"
+       "  -h, --help         print this help and exit\n"
+       "  --version          print the version and exit\n"
+       "\n"
+       "Keys in the game:\n");
 
 // The width --help's lines keep within.
 constexpr std::size_t kHelpWidth = 79;
+
+// The code points a terminal draws two columns wide: Hangul, CJK, kana and the fullwidth forms.
+struct WideRange {
+  char32_t first, last;
+};
+constexpr WideRange kWideRanges[] = {{0x1100, 0x115F}, {0x2E80, 0xA4CF}, {0xAC00, 0xD7A3},
+                                     {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60},
+                                     {0xFFE0, 0xFFE6}};
+
+// How many columns word takes on a terminal.
+std::size_t Columns(std::string_view word) {
+  std::size_t columns = 0;
+  for (const char32_t c : toolkit::DecodeUtf8(word)) {
+    const bool wide = std::ranges::any_of(
+        kWideRanges, [c](const WideRange& range) { return c >= range.first && c <= range.last; });
+    columns += wide ? 2 : 1;
+  }
+  return columns;
+}
 
 // Words in lines of at most kHelpWidth columns: the first goes on from column indent, and each
 // further one is indented as far. A word longer than a line stands alone on its line.
@@ -49,7 +73,7 @@ std::string Wrapped(std::string_view words, std::size_t indent) {
   std::size_t column = indent;
   for (const auto part : std::views::split(words, ' ')) {
     const std::string_view word(part.begin(), part.end());
-    if (column > indent && column + 1 + word.size() > kHelpWidth) {
+    if (column > indent && column + 1 + Columns(word) > kHelpWidth) {
       text += '\n' + std::string(indent, ' ');
       column = indent;
     }
@@ -58,7 +82,7 @@ std::string Wrapped(std::string_view words, std::size_t indent) {
       ++column;
     }
     text += word;
-    column += word.size();
+    column += Columns(word);
   }
   return text + '\n';
 }
@@ -72,7 +96,7 @@ std::string KeysText() {
   std::string text;
   for (const KeyListEntry& entry : keys) {
     text += "  " + entry.keys + std::string(indent - 2 - entry.keys.size(), ' ') +
-            Wrapped(entry.does, indent);
+            Wrapped(Tr(kDesktop, entry.does.data()), indent);
   }
   return text;
 }
@@ -124,15 +148,15 @@ bool StoreRecordFile(std::string_view value, CommandLine& command) {
 // The options that take a value, what that value may be, and where it goes.
 struct ValueOption {
   std::string_view name;
-  std::string_view expected;
+  const char* expected;
   bool (*store)(std::string_view value, CommandLine& command);
 };
 
 constexpr ValueOption kValueOptions[] = {
-    {.name = "--opponent", .expected = "white or black", .store = StoreOpponent},
-    {.name = "--level", .expected = "a whole number from 1 to 5", .store = StoreLevel},
-    {.name = "--seed", .expected = "a whole number from 0", .store = StoreSeed},
-    {.name = "--open", .expected = "a file name", .store = StoreRecordFile},
+    {.name = "--opponent", .expected = N_("white or black"), .store = StoreOpponent},
+    {.name = "--level", .expected = N_("a whole number from 1 to 5"), .store = StoreLevel},
+    {.name = "--seed", .expected = N_("a whole number from 0"), .store = StoreSeed},
+    {.name = "--open", .expected = N_("a file name"), .store = StoreRecordFile},
 };
 
 // The options that take no value, and the switch each sets.
@@ -169,10 +193,12 @@ CommandLine Print(std::string text) {
   return command;
 }
 
-CommandLine Failure(const std::string& message) {
+// The fault, its pattern filled with the values.
+CommandLine Failure(const char* fault, std::initializer_list<std::string_view> values = {}) {
   CommandLine command;
   command.exitStatus = kUsageError;
-  command.err = "kandrix: " + message + "\nTry 'kandrix --help' for more information.\n";
+  command.err = Filled(Tr(kDesktop, "kandrix: {1}\nTry 'kandrix --help' for more information.\n"),
+                       {Filled(Tr(kDesktop, fault), values)});
   return command;
 }
 
@@ -181,13 +207,13 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 // The command line read whole, or the fault of options that exclude each other.
 CommandLine Checked(CommandLine command) {
   if (command.resume && command.open)
-    return Failure("options '--resume' and '--open' exclude each other");
+    return Failure(N_("options '--resume' and '--open' exclude each other"));
   return command;
 }
 
 }  // namespace
 
-std::string UsageText() { return std::string(kUsage) + KeysText(); }
+std::string UsageText() { return Tr(kDesktop, kUsage) + KeysText(); }
 
 CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view version) {
   CommandLine command;
@@ -200,10 +226,11 @@ CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view 
     // A file to open, as the desktop names one, is an argument of its own; after "--" every
     // argument is one.
     if (optionsEnded || !arg.starts_with("-")) {
-      if (arg.empty()) return Failure("unexpected argument ''");
-      if (command.open)
-        return Failure("unexpected argument " + Quoted(arg) + " after the file " +
-                       Quoted(*command.open));
+      if (arg.empty()) return Failure(N_("unexpected argument ''"));
+      if (command.open) {
+        return Failure(N_("unexpected argument {1} after the file {2}"),
+                       {Quoted(arg), Quoted(*command.open)});
+      }
       command.open = std::string(arg);
       continue;
     }
@@ -221,19 +248,19 @@ CommandLine ReadCommandLine(std::span<const char* const> args, std::string_view 
       continue;
     }
     if (name == "--help" || name == "--version" || flag)
-      return Failure("option " + Quoted(name) + " takes no value");
-    if (!option) return Failure("unknown option " + Quoted(name));
+      return Failure(N_("option {1} takes no value"), {Quoted(name)});
+    if (!option) return Failure(N_("unknown option {1}"), {Quoted(name)});
     std::string_view value;
     if (equals != std::string_view::npos) {
       value = arg.substr(equals + 1);
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      return Failure("option " + Quoted(option->name) + " needs a value");
+      return Failure(N_("option {1} needs a value"), {Quoted(option->name)});
     }
     if (!option->store(value, command))
-      return Failure("invalid value " + Quoted(value) + " for " + std::string(option->name) + " (" +
-                     std::string(option->expected) + ")");
+      return Failure(N_("invalid value {1} for {2} ({3})"),
+                     {Quoted(value), option->name, Tr(kDesktop, option->expected)});
   }
   return Checked(std::move(command));
 }

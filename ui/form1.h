@@ -217,6 +217,8 @@ class TForm1 : public toolkit::TForm {
   void ShowMessage(const std::string& text);
   // Shows text as soon as the window's thread takes it up; called from any thread.
   void ShowMessageSoon(const std::string& text);
+  // The same, translated on the window's thread into the language it speaks then.
+  void ShowMessageSoon(CatalogueMessage message);
   void HideMessage();
   void CreateMessageLine();
   void DescribeMessageLine();  // hidden, as made

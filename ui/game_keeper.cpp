@@ -16,8 +16,8 @@ constexpr std::uint64_t kClearing = 0;
 
 // The writer thread's side: the store with the game it writes, and the way back to the window.
 struct GameKeeper::Writing {
-  Writing(fs::path folder, ComputerPlayer::Poster post, std::weak_ptr<const Tell> tell)
-      : store(std::move(folder)), post(std::move(post)), tell(std::move(tell)) {}
+  Writing(fs::path folder, ComputerPlayer::Poster post, std::weak_ptr<const Listener> listener)
+      : store(std::move(folder)), post(std::move(post)), listener(std::move(listener)) {}
 
   // Writes the record of the given game, taking up that game's file first when it is new here.
   void Write(std::uint64_t ofGame, const std::optional<fs::path>& keptIn,
@@ -29,20 +29,23 @@ struct GameKeeper::Writing {
     const std::optional<fs::path> before = store.File();
     std::string reason;
     if (!store.Save(record, reason)) {
-      if (!failureTold.exchange(true)) Report("This game cannot be kept: " + reason);
+      if (!failureTold.exchange(true)) Report({N_("This game cannot be kept: {1}"), {reason}});
     } else if (before && store.File() != before && !moveTold.exchange(true)) {
-      Report("Another program has rewritten " + before->filename().string() +
-             "; this game is kept in " + store.File()->filename().string());
+      Report({N_("Another program has rewritten {1}; this game is kept in {2}"),
+              {before->filename().string(), store.File()->filename().string()}});
     }
   }
 
-  // Hands the message to the window's thread, unless the window has gone.
-  void Report(std::string message) {
+  // Hands the message to the window's thread, unless the window has gone, to be told there in
+  // the window's language.
+  void Report(CatalogueMessage message) {
     std::lock_guard lock(closing);
     if (closed) return;
     post(
-        [tell = tell, message = std::move(message)] {
-          if (const auto alive = tell.lock()) (*alive)(message);
+        [listener = listener, message = std::move(message)] {
+          if (const auto alive = listener.lock()) {
+            alive->tell(Translated(alive->language, message));
+          }
         },
         ComputerPlayer::Clock::now());
   }
@@ -50,7 +53,7 @@ struct GameKeeper::Writing {
   GameStore store;
   std::uint64_t game = kClearing;
   ComputerPlayer::Poster post;
-  std::weak_ptr<const Tell> tell;  // gone with the keeper
+  std::weak_ptr<const Listener> listener;  // gone with the keeper
   std::atomic<bool> failureTold{false};
   std::atomic<bool> moveTold{false};
   std::mutex closing;
@@ -59,8 +62,8 @@ struct GameKeeper::Writing {
 
 GameKeeper::GameKeeper(fs::path folder, ComputerPlayer::Poster post, Tell tell)
     : folder_(folder),
-      tell_(std::make_shared<const Tell>(std::move(tell))),
-      writing_(std::make_shared<Writing>(std::move(folder), std::move(post), tell_)) {
+      listener_(std::make_shared<Listener>(Listener{.tell = std::move(tell)})),
+      writing_(std::make_shared<Writing>(std::move(folder), std::move(post), listener_)) {
   writer_.Put(kClearing, [writing = writing_] { writing->store.ClearEndedWrites(); });
 }
 

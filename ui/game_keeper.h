@@ -11,6 +11,7 @@
 #include "game/computer_player.h"
 #include "game/record.h"
 #include "toolkit/latest_writer.h"
+#include "ui/catalogue.h"
 #include "ui/game_store.h"
 
 // Keeps the game on in the games folder without ever making the window wait: each Keep hands
@@ -37,6 +38,8 @@ class GameKeeper {
   // Whether the game on is kept: once a record of it has been handed over, or it was taken up.
   bool KeepsGame() const { return keepsGame_; }
   void Keep(GameRecord record);
+  // The language the window is told in, from now on.
+  void SpeakIn(SpeechLanguage language) { listener_->language = language; }
   // Waits until every record handed over is written, for at most timeout; false when time ran
   // out first.
   bool Finish(std::chrono::milliseconds timeout);
@@ -45,11 +48,16 @@ class GameKeeper {
 
  private:
   struct Writing;
+  // What the window is told, and in which language: read and set on the window's thread only.
+  struct Listener {
+    Tell tell;
+    SpeechLanguage language = SpeechLanguage::English;
+  };
 
   std::filesystem::path folder_;
-  std::shared_ptr<const Tell> tell_;  // what the window is told, while it is there
-  std::shared_ptr<Writing> writing_;  // what the writer thread works on
-  std::uint64_t game_ = 1;            // counts the games kept; each has a file of its own
+  std::shared_ptr<Listener> listener_;  // what the window is told, while it is there
+  std::shared_ptr<Writing> writing_;    // what the writer thread works on
+  std::uint64_t game_ = 1;              // counts the games kept; each has a file of its own
   std::optional<std::filesystem::path> keptIn_;  // the file the game on continues in
   bool keepsGame_ = false;
   toolkit::LatestWriter writer_;

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "game/text.h"
 #include "toolkit/whole_file.h"
 #include "ui/finished_games.h"
 
@@ -79,12 +80,25 @@ bool ReadUpTo(int fd, std::size_t limit, std::string& text) {
 // What a name given to open is, when it is not a regular file: nothing, a folder or another
 // kind of file; nothing said for a regular file.
 std::optional<std::string> NotARegularFile(const struct stat& status) {
-  if (S_ISDIR(status.st_mode)) return "a folder, not a record";
-  if (!S_ISREG(status.st_mode)) return "not a regular file";
+  if (S_ISDIR(status.st_mode)) return GameText("a folder, not a record");
+  if (!S_ISREG(status.st_mode)) return GameText("not a regular file");
   return std::nullopt;
 }
 
 std::string FileNameOf(const fs::path& path) { return path.filename().string(); }
+
+// The file that cannot be read, and why. Its texts, like the record reader's, are read from the
+// catalogue chosen last (game/text.h).
+Failure Unreadable(const fs::path& path, const std::string& why) {
+  // TRANSLATORS: a file's name, then what is wrong with it.
+  return Failure{Filled(GameText("{1}: {2}"), {path.string(), why})};
+}
+
+// Why, as errno says.
+std::string CannotBeRead() {
+  const std::string why = std::strerror(errno);
+  return Filled(GameText("cannot be read ({1})"), {why});
+}
 
 }  // namespace
 
@@ -113,24 +127,25 @@ std::string GgfDate(std::chrono::system_clock::time_point when) {
 }
 
 Result<GameRecord> ReadRecordFile(const fs::path& path) {
-  const std::string name = path.string();
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return Failure{name + ": no such file"};
-    return Failure{name + ": cannot be read (" + std::strerror(errno) + ")"};
+    if (errno == ENOENT || errno == ENOTDIR) return Unreadable(path, GameText("no such file"));
+    return Unreadable(path, CannotBeRead());
   }
-  if (const auto kind = NotARegularFile(status)) return Failure{name + ": " + *kind};
+  if (const auto kind = NotARegularFile(status)) return Unreadable(path, *kind);
   const ReadOnlyFile file(path);
   // A file swapped for a pipe since the look above is still not waited on, nor read.
-  if (file.Fd() < 0 || ::fstat(file.Fd(), &status) != 0) {
-    return Failure{name + ": cannot be read (" + std::strerror(errno) + ")"};
-  }
-  if (const auto kind = NotARegularFile(status)) return Failure{name + ": " + *kind};
+  if (file.Fd() < 0 || ::fstat(file.Fd(), &status) != 0) return Unreadable(path, CannotBeRead());
+  if (const auto kind = NotARegularFile(status)) return Unreadable(path, *kind);
   std::string text;
-  if (!ReadUpTo(file.Fd(), kMaxRecordBytes, text)) return Failure{name + ": cannot be read"};
-  if (text.size() > kMaxRecordBytes) return Failure{name + ": too large for a game record"};
+  if (!ReadUpTo(file.Fd(), kMaxRecordBytes, text)) {
+    return Unreadable(path, GameText("cannot be read"));
+  }
+  if (text.size() > kMaxRecordBytes) {
+    return Unreadable(path, GameText("too large for a game record"));
+  }
   Result<GameRecord> record = ReadRecord(text);
-  if (!record) return Failure{name + ": " + record.Error()};
+  if (!record) return Unreadable(path, record.Error());
   return record;
 }
 
@@ -148,7 +163,7 @@ bool GameStore::MakeFolder(std::string& reason) const {
   std::error_code error;
   const bool made = fs::create_directories(folder_, error);
   if (error) {
-    reason = "cannot make " + folder_.string() + " (" + error.message() + ")";
+    reason = Filled(GameText("cannot make {1} ({2})"), {folder_.string(), error.message()});
     return false;
   }
   // A folder made now lasts through a power cut only once the folder above it is synced.
@@ -171,11 +186,11 @@ bool GameStore::CreateFile(const std::string& text, std::string& reason) {
       case toolkit::Creation::NameTaken:
         continue;
       case toolkit::Creation::Failed:
-        reason = "cannot write " + file.string() + " (" + reason + ")";
+        reason = Filled(GameText("cannot write {1} ({2})"), {file.string(), reason});
         return false;
     }
   }
-  reason = "cannot write " + (folder_ / stem).string() + " (every name is taken)";
+  reason = Filled(GameText("cannot write {1} (every name is taken)"), {(folder_ / stem).string()});
   return false;
 }
 
@@ -191,7 +206,7 @@ bool GameStore::Save(const GameRecord& record, std::string& reason) {
   if (file_ && RewrittenElsewhere()) BeginNewGame();
   if (!file_) return CreateFile(text, reason);
   if (!toolkit::WriteWholeFile(file_->string(), text, reason, toolkit::Durability::Synced)) {
-    reason = "cannot write " + file_->string() + " (" + reason + ")";
+    reason = Filled(GameText("cannot write {1} ({2})"), {file_->string(), reason});
     return false;
   }
   written_ = StateOf(*file_);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "toolkit/keys.h"
+#include "ui/catalogue.h"
 
 // What a key asks of the window.
 enum class KeyCommand {
@@ -40,7 +41,8 @@ enum class KeyCommand {
 };
 
 // One key: its name as SDL names keys, the modifiers held with it, what it asks, the cursor's
-// step, and what it does in a few words. A row without words is listed with the row above it.
+// step, and what it does in a few words, in English (translated where the words are shown). A
+// row without words is listed with the row above it.
 struct KeyRow {
   std::string_view key;
   unsigned shift = toolkit::ssNone;
@@ -51,48 +53,48 @@ struct KeyRow {
 
 // clang-format off
 inline constexpr KeyRow kKeyTable[] = {
-    {.key = "Tab",          .command = KeyCommand::MoveFocus, .does = "move the focus through the settings, forward or back"},
+    {.key = "Tab",          .command = KeyCommand::MoveFocus, .does = N_("move the focus through the settings, forward or back")},
     {.key = "Tab",          .shift = toolkit::ssShift, .command = KeyCommand::MoveFocus},
-    {.key = "Left",         .command = KeyCommand::MoveCursor, .dx = -1, .does = "on the settings: choose in the focused group; in a game: move the square cursor"},
+    {.key = "Left",         .command = KeyCommand::MoveCursor, .dx = -1, .does = N_("on the settings: choose in the focused group; in a game: move the square cursor")},
     {.key = "Right",        .command = KeyCommand::MoveCursor, .dx = 1},
     {.key = "Up",           .command = KeyCommand::MoveCursor, .dy = -1},
     {.key = "Down",         .command = KeyCommand::MoveCursor, .dy = 1},
-    {.key = "Space",        .command = KeyCommand::Play, .does = "on the settings: press the focused button; in a game: play the cursor's square"},
-    {.key = "Return",       .command = KeyCommand::Play, .does = "on the settings: Start; in a game: play the cursor's square"},
+    {.key = "Space",        .command = KeyCommand::Play, .does = N_("on the settings: press the focused button; in a game: play the cursor's square")},
+    {.key = "Return",       .command = KeyCommand::Play, .does = N_("on the settings: Start; in a game: play the cursor's square")},
     {.key = "Keypad Enter", .command = KeyCommand::Play},
-    {.key = "H",            .command = KeyCommand::Hint, .does = "Hint: mark the legal moves while the key is held"},
-    {.key = "P",            .command = KeyCommand::Pass, .does = "Pass, when it is offered"},
-    {.key = "U",            .command = KeyCommand::Undo, .does = "Undo: take back the last move"},
+    {.key = "H",            .command = KeyCommand::Hint, .does = N_("Hint: mark the legal moves while the key is held")},
+    {.key = "P",            .command = KeyCommand::Pass, .does = N_("Pass, when it is offered")},
+    {.key = "U",            .command = KeyCommand::Undo, .does = N_("Undo: take back the last move")},
     {.key = "Z",            .shift = toolkit::ssCtrl, .command = KeyCommand::Undo},
-    {.key = "N",            .command = KeyCommand::Start, .does = "Start: begin a new game"},
+    {.key = "N",            .command = KeyCommand::Start, .does = N_("Start: begin a new game")},
     {.key = "F2",           .command = KeyCommand::Start},
-    {.key = "Escape",       .command = KeyCommand::End, .does = "End: close the program"},
+    {.key = "Escape",       .command = KeyCommand::End, .does = N_("End: close the program")},
     {.key = "Q",            .shift = toolkit::ssCtrl, .command = KeyCommand::End},
-    {.key = "PageUp",       .command = KeyCommand::ReviewBack, .does = "review: show the position one move back, the move played marked"},
-    {.key = "PageDown",     .command = KeyCommand::ReviewForward, .does = "review: one move forward; past the last move, back to the game"},
-    {.key = "PageUp",       .shift = toolkit::ssCtrl, .command = KeyCommand::ReviewStart, .does = "review: the start of the game"},
+    {.key = "PageUp",       .command = KeyCommand::ReviewBack, .does = N_("review: show the position one move back, the move played marked")},
+    {.key = "PageDown",     .command = KeyCommand::ReviewForward, .does = N_("review: one move forward; past the last move, back to the game")},
+    {.key = "PageUp",       .shift = toolkit::ssCtrl, .command = KeyCommand::ReviewStart, .does = N_("review: the start of the game")},
     {.key = "Home",         .command = KeyCommand::ReviewStart},
-    {.key = "PageDown",     .shift = toolkit::ssCtrl, .command = KeyCommand::ReviewEnd, .does = "review: back to the game as it stands; a move played in review takes the game back there"},
+    {.key = "PageDown",     .shift = toolkit::ssCtrl, .command = KeyCommand::ReviewEnd, .does = N_("review: back to the game as it stands; a move played in review takes the game back there")},
     {.key = "End",          .command = KeyCommand::ReviewEnd},
-    {.key = "F5",           .command = KeyCommand::Analyse, .does = "analyse every move of the game (done by itself once a game is over)"},
-    {.key = "M",            .command = KeyCommand::CostlyMove, .does = "after a game: review each side's costliest moves in turn"},
-    {.key = "S",            .command = KeyCommand::Speech, .does = "speech on or off: the game is spoken through the desktop's speech service"},
-    {.key = "C",            .command = KeyCommand::Counts, .does = "say both counts and the side to move"},
-    {.key = "V",            .command = KeyCommand::LegalMoves, .does = "say the valid moves: where the side to move may play"},
-    {.key = "L",            .command = KeyCommand::LastMove, .does = "say the last move"},
-    {.key = "F6",           .command = KeyCommand::HighContrast, .does = "high-contrast look on or off"},
-    {.key = "F7",           .command = KeyCommand::Coordinates, .does = "the board's coordinates on or off"},
-    {.key = "F8",           .command = KeyCommand::LastMoveMark, .does = "the last move's mark on or off"},
-    {.key = "F9",           .command = KeyCommand::Sound, .does = "sound on or off: every cue, End's included"},
-    {.key = "C",            .shift = toolkit::ssCtrl, .command = KeyCommand::Copy, .does = "copy the game: its move list, or GGF when it began from another position"},
-    {.key = "V",            .shift = toolkit::ssCtrl, .command = KeyCommand::Paste, .does = "paste a move list, GGF or board and play on from there"},
-    {.key = "R",            .command = KeyCommand::Resume, .does = "on the settings: continue the last unfinished game"},
-    {.key = "F1",           .command = KeyCommand::Help, .does = "help: every key and every mark, over the board until any key"},
+    {.key = "F5",           .command = KeyCommand::Analyse, .does = N_("analyse every move of the game (done by itself once a game is over)")},
+    {.key = "M",            .command = KeyCommand::CostlyMove, .does = N_("after a game: review each side's costliest moves in turn")},
+    {.key = "S",            .command = KeyCommand::Speech, .does = N_("speech on or off: the game is spoken through the desktop's speech service")},
+    {.key = "C",            .command = KeyCommand::Counts, .does = N_("say both counts and the side to move")},
+    {.key = "V",            .command = KeyCommand::LegalMoves, .does = N_("say the valid moves: where the side to move may play")},
+    {.key = "L",            .command = KeyCommand::LastMove, .does = N_("say the last move")},
+    {.key = "F6",           .command = KeyCommand::HighContrast, .does = N_("high-contrast look on or off")},
+    {.key = "F7",           .command = KeyCommand::Coordinates, .does = N_("the board's coordinates on or off")},
+    {.key = "F8",           .command = KeyCommand::LastMoveMark, .does = N_("the last move's mark on or off")},
+    {.key = "F9",           .command = KeyCommand::Sound, .does = N_("sound on or off: every cue, End's included")},
+    {.key = "C",            .shift = toolkit::ssCtrl, .command = KeyCommand::Copy, .does = N_("copy the game: its move list, or GGF when it began from another position")},
+    {.key = "V",            .shift = toolkit::ssCtrl, .command = KeyCommand::Paste, .does = N_("paste a move list, GGF or board and play on from there")},
+    {.key = "R",            .command = KeyCommand::Resume, .does = N_("on the settings: continue the last unfinished game")},
+    {.key = "F1",           .command = KeyCommand::Help, .does = N_("help: every key and every mark, over the board until any key")},
     {.key = "?",            .command = KeyCommand::Help},
     {.key = "/",            .shift = toolkit::ssShift, .command = KeyCommand::Help},
-    {.key = "G",            .command = KeyCommand::ScoreGraph, .does = "the score graph on or off: the expected result after every move; a click on it reviews that move"},
-    {.key = "K",            .command = KeyCommand::Coach, .does = "the coach on or off: every legal move's score on its square"},
-    {.key = "A",            .command = KeyCommand::SayScores, .does = "say the scores of the legal moves, best first"},
+    {.key = "G",            .command = KeyCommand::ScoreGraph, .does = N_("the score graph on or off: the expected result after every move; a click on it reviews that move")},
+    {.key = "K",            .command = KeyCommand::Coach, .does = N_("the coach on or off: every legal move's score on its square")},
+    {.key = "A",            .command = KeyCommand::SayScores, .does = N_("say the scores of the legal moves, best first")},
 };
 // clang-format on
 

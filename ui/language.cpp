@@ -3,8 +3,9 @@
 #include "ui/form1.h"
 
 // Switches the interface to Japanese, once: every caption, colour name and result word, then
-// the button goes, then the choice of opponent. Rewriting the radio items keeps what is selected
-// and raises no OnClick.
+// the button goes, then the choice of opponent; the texts beyond the captions follow the
+// interface's language from the Japanese catalogue. Rewriting the radio items keeps what is
+// selected and raises no OnClick.
 void TForm1::Button4Click() {
   PlayCue("m0wave", toolkit::SND_ASYNC);
   Button2->SetCaption("スタート");
@@ -30,4 +31,5 @@ void TForm1::Button4Click() {
   OpponentGroup->SetCaption("対戦相手");
   OpponentGroup->Items = {"人", "コンピュータ(白)", "コンピュータ(黒)"};
   LevelGroup->SetCaption("強さ");
+  if (Store) Store->SpeakIn(SpokenLanguage());
 }

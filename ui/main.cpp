@@ -15,6 +15,7 @@
 #include "toolkit/sdl/sdl_audio.h"
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/speechd/speech_dispatcher.h"
+#include "ui/catalogue.h"
 #include "ui/command_line.h"
 #include "ui/desktop_language.h"
 #include "ui/form1.h"
@@ -56,12 +57,12 @@ std::unique_ptr<toolkit::SpeechOut> OpenDesktopSpeech(TForm1& form) {
   options.reportOff = [&form](const std::string& why) {
     std::fprintf(stderr, "kandrix: speech is off: %s (speech needs speech-dispatcher: %s)\n",
                  why.c_str(), kSpeechInstall);
-    form.ShowMessageSoon("Speech is off: " + why +
-                         ". It needs speech-dispatcher: " + kSpeechInstall);
+    form.ShowMessageSoon(
+        {N_("Speech is off: {1}. It needs speech-dispatcher: {2}"), {why, kSpeechInstall}});
   };
   options.reportHeldUp = [&form](const std::string& why) {
     std::fprintf(stderr, "kandrix: speech is held up: %s\n", why.c_str());
-    form.ShowMessageSoon("Speech is held up: " + why);
+    form.ShowMessageSoon({N_("Speech is held up: {1}"), {why}});
   };
   return toolkit::OpenSpeechDispatcher(std::move(options));
 }
@@ -86,7 +87,9 @@ std::thread FollowDesktopSettings(toolkit::Backend& backend, TForm1& form) {
 
 int main(int argc, char* argv[]) {
   const int status = toolkit::RunGuarded("kandrix", [argc, argv] {
-    // The command line is answered before any window opens.
+    // The catalogues first, before any other thread; the command line is answered in the
+    // desktop's language before any window opens.
+    OpenCatalogues();
     const std::vector<const char*> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLine command = ReadCommandLine(args, KANDRIX_VERSION);
     if (!command.play) {

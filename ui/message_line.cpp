@@ -88,6 +88,12 @@ void TForm1::ShowMessageSoon(const std::string& text) {
   GetBackend().Post([this, text] { ShowMessage(text); }, toolkit::TaskClock::now());
 }
 
+void TForm1::ShowMessageSoon(CatalogueMessage message) {
+  GetBackend().Post(
+      [this, message = std::move(message)] { ShowMessage(Translated(SpokenLanguage(), message)); },
+      toolkit::TaskClock::now());
+}
+
 void TForm1::HideMessage() {
   MessageLine->Hide();
   MessageLine->SetCaption("");

@@ -13,6 +13,7 @@ void TForm1::KeepGamesIn(const std::filesystem::path& folder) {
         backend.Post(std::move(task), at);
       },
       [this](const std::string& message) { ShowMessage(message); });
+  Store->SpeakIn(SpokenLanguage());
 }
 
 bool TForm1::FinishKeeping(std::chrono::milliseconds timeout) {
@@ -65,27 +66,31 @@ void TForm1::PlayOnFrom(const GameRecord& record) {
   const OpponentChoice named = OpponentOf(record);
   TakeUpGame(record, named.opponent == OpponentKind::Person ? std::nullopt : std::optional(named));
   if (record.laterGames > 0) {
-    ShowMessage("The record holds " + std::to_string(record.laterGames + 1) +
-                " games; this is the first");
+    ShowMessage(Filled(Tr(SpokenLanguage(), "The record holds {1} games; this is the first"),
+                       {std::to_string(record.laterGames + 1)}));
   }
 }
 
 // (TForm1's own Result, the game's outcome, hides the record reader's Result type here.)
 void TForm1::PasteGame() {
+  ChooseCatalogue(SpokenLanguage());
   const ::Result<GameRecord> record = ReadRecord(GetBackend().ClipboardText());
-  if (!record) return ShowMessage("Cannot paste: " + record.Error());
+  if (!record)
+    return ShowMessage(Filled(Tr(SpokenLanguage(), "Cannot paste: {1}"), {record.Error()}));
   PlayOnFrom(*record);
 }
 
 void TForm1::OpenGame(const std::filesystem::path& file) {
+  ChooseCatalogue(SpokenLanguage());
   const ::Result<GameRecord> record = ReadRecordFile(file);
-  if (!record) return ShowMessage("Cannot open " + record.Error());
+  if (!record)
+    return ShowMessage(Filled(Tr(SpokenLanguage(), "Cannot open {1}"), {record.Error()}));
   PlayOnFrom(*record);
 }
 
 // The game goes on in its own file, against the opponent it was played against.
 void TForm1::ResumeLastGame() {
   const std::optional<KeptGame> kept = Store ? Store->LastUnfinished() : std::optional<KeptGame>();
-  if (!kept) return ShowMessage("There is no unfinished game to continue");
+  if (!kept) return ShowMessage(Tr(SpokenLanguage(), "There is no unfinished game to continue"));
   TakeUpGame(kept->record, OpponentOf(kept->record), kept->file);
 }

@@ -56,7 +56,7 @@ void TForm1::SwitchSpeech(bool on) {
 void TForm1::Say(const std::string& text, bool interrupts) {
   if (!speechOn_) return;
   if (interrupts) SpeechOutput->Cancel();
-  SpeechOutput->Say(text, SpeechLanguageTag(SpokenLanguage()));
+  SpeechOutput->Say(text, CatalogueLanguageTag(SpokenLanguage()));
 }
 
 // What speech follows of the window: the focus on the settings panel, the game, the cursor.

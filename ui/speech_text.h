@@ -7,15 +7,12 @@
 
 #include "game/board.h"
 #include "game/moves.h"
+#include "ui/catalogue.h"
 
-// What the game says through the speech service, as plain functions of what is to be said. The
-// Japanese texts are written in kana, read from the window's own words: kana is what every
-// Japanese voice reads, while some voices spell kanji out.
-
-enum class SpeechLanguage { English, Japanese };
-
-// The language tag the speech service is given.
-std::string_view SpeechLanguageTag(SpeechLanguage language);
+// What the game says through the speech service, as plain functions of what is to be said, in
+// the catalogue's words read in the context "spoken". The Japanese texts are written in kana,
+// read from the window's own words: kana is what every Japanese voice reads, while some voices
+// spell kanji out.
 
 // The radio groups of the settings panel, which say their choice each in its own words.
 enum class SettingsGroup { FirstMover, HandicapColour, HandicapCount, Opponent, Level };

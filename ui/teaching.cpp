@@ -19,23 +19,28 @@
 namespace {
 
 // What the marks on the board mean, after the keys.
+struct MarkLine {
+  const char* mark;
+  const char* means;
+};
 // clang-format off
-const view::HelpLine kMarkLines[] = {
-    {"",                  "Marks"},
-    {"red dot",           "review: the move shown, as it was played"},
-    {"-n on white",       "review: the discs that move gave away against the best, solved exactly"},
-    {"≈-n on white",      "the same, estimated by the search"},
-    {"yellow ring",       "review: where the best move was; dashed when estimated"},
-    {"+n on black",       "coach: the final margin a move leads to, solved exactly"},
-    {"≈+n on white",      "coach: the same, estimated"},
+constexpr MarkLine kMarkLines[] = {
+    {N_("red dot"),      N_("review: the move shown, as it was played")},
+    {N_("-n on white"),  N_("review: the discs that move gave away against the best, solved exactly")},
+    {N_("≈-n on white"), N_("the same, estimated by the search")},
+    {N_("yellow ring"),  N_("review: where the best move was; dashed when estimated")},
+    {N_("+n on black"),  N_("coach: the final margin a move leads to, solved exactly")},
+    {N_("≈+n on white"), N_("coach: the same, estimated")},
 };
 // clang-format on
 
-std::vector<view::HelpLine> HelpLines() {
-  std::vector<view::HelpLine> lines{{"", "Keys"}};
+std::vector<view::HelpLine> HelpLines(SpeechLanguage language) {
+  std::vector<view::HelpLine> lines{{"", Tr(language, "Keys")}};
   for (const KeyListEntry& entry : KeyList())
-    lines.push_back({entry.keys, std::string(entry.does)});
-  lines.insert(lines.end(), std::begin(kMarkLines), std::end(kMarkLines));
+    lines.push_back({entry.keys, Tr(language, entry.does.data())});  // the table's literals
+  lines.push_back({"", Tr(language, "Marks")});
+  for (const MarkLine& line : kMarkLines)
+    lines.push_back({Tr(language, line.mark), Tr(language, line.means)});
   return lines;
 }
 
@@ -117,7 +122,7 @@ void TForm1::PaintTeaching() {
          .reviewed = session_.Game().Reviewed().value_or(session_.Game().Moves().size())});
   }
   if (teaching_.helpShown) {
-    const std::vector<view::HelpLine> lines = HelpLines();
+    const std::vector<view::HelpLine> lines = HelpLines(SpokenLanguage());
     view::DrawHelp(canvas, {0, 0, Image1->Width(), Image1->Height()}, lines);
   }
 }

@@ -6,6 +6,7 @@
 #include "game/record.h"
 #include "tests/fuzz/invariants.h"
 #include "tests/fuzz/plain_rules.h"
+#include "ui/catalogue.h"
 
 namespace fuzz {
 
@@ -38,7 +39,11 @@ std::optional<Broken> CheckCopy(const TForm1& form, const std::string& clipboard
 std::optional<Broken> CheckBadPaste(const Observation& before, const TForm1& form) {
   if (before.pasted || before.grabbed || form.Closed()) return std::nullopt;
   const std::optional<std::string> message = form.Message();
-  if (message && message->starts_with("Cannot paste: ")) return std::nullopt;
+  // In the interface's language, English or Japanese.
+  for (SpeechLanguage language : {SpeechLanguage::English, SpeechLanguage::Japanese}) {
+    if (message && message->starts_with(Filled(Tr(language, "Cannot paste: {1}"), {""})))
+      return std::nullopt;
+  }
   return Broken{"paste", "a record that cannot be read is not told: " + message.value_or("")};
 }
 

@@ -49,11 +49,14 @@ done
 [ -z "$(field Recommends)" ] || fail "Recommends $(field Recommends)"
 field Suggests | grep -q '^speech-dispatcher\(,\|$\)' || fail "Suggests is '$(field Suggests)'"
 
-# --- The files: exactly those debian/kandrix.install lists, and Debian's copyright, changelog and
-# lintian overrides.
+# --- The files: exactly those debian/kandrix.install lists, a catalogue for every po/*.po among
+# them, and Debian's copyright, changelog and lintian overrides.
 sizes="16 32 48 64 128 256"
 {
-  sed 's|^|./|' "$SOURCE/debian/kandrix.install"
+  grep -v '\*' "$SOURCE/debian/kandrix.install" | sed 's|^|./|'
+  for catalogue in "$SOURCE"/po/*.po; do
+    echo "./usr/share/locale/$(basename "$catalogue" .po)/LC_MESSAGES/kandrix.mo"
+  done
   echo ./usr/share/doc/kandrix/copyright
   echo ./usr/share/doc/kandrix/changelog.Debian.gz
   echo ./usr/share/lintian/overrides/kandrix
@@ -76,6 +79,9 @@ gzip -dc "$ROOT/usr/share/man/man6/kandrix.6.gz" | sed -n '/^\.SH KEYS$/,/^\.SH 
   sed -n 's/^\.B //p' | sed 's/\\-/-/g' >"$WORK/man-keys"
 grep -qx 'U, Ctrl+Z' "$WORK/help-keys" || fail "--help lists no keys: $(cat "$WORK/help")"
 diff -u "$WORK/help-keys" "$WORK/man-keys" >&2 || fail "--help and the manual page list other keys"
+# On a Japanese desktop the unpacked program finds its catalogue beside it, in usr/share/locale.
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=ja_JP.UTF-8 "$ROOT/usr/games/kandrix" --help >"$WORK/help-ja" || fail "Japanese --help failed"
+grep -q '^使い方: kandrix' "$WORK/help-ja" || fail "--help is not Japanese: $(head -3 "$WORK/help-ja")"
 
 # --- Debian's own checks on the source and the binary package: no error and no warning. The one
 # tag overridden is the bug a first upload closes, which only a sponsor can file.
