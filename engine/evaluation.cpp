@@ -122,6 +122,7 @@ const EvaluationWeights& ShippedWeights() {
                    loaded.error.c_str());
       std::abort();
     }
+    LetGoOfShippedWeightBytes();
     return std::move(loaded.weights);
   }();
   return weights;

@@ -18,13 +18,14 @@ void ComputerPlayer::Think(const engine::Position& position, int level, std::uin
                            MoveFound onMove) {
   Cancel();
   const Clock::time_point replyAt = Clock::now() + kReplyPause;
-  if (!searcher_) searcher_ = std::make_unique<engine::Searcher>(kTableBytes, SearchThreads());
+  searcher_ = std::make_unique<engine::Searcher>(kTableBytes, SearchThreads());
   busy_ = true;
   const std::uint64_t round = ++round_;
   const std::weak_ptr<ComputerPlayer*> player = self_;
   thread_ = std::thread(
       [this, position, level, seed, replyAt, round, player, onMove = std::move(onMove)]() mutable {
         const int square = searcher_->ChooseMove(position, level, seed, stop_);
+        searcher_.reset();
         if (stop_) return;
         post_(
             [player, round, square, onMove = std::move(onMove)] {

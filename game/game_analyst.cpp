@@ -29,8 +29,9 @@ PlayedMove PlayedMoveOf(int engineMove) {
 }
 
 constexpr std::size_t kTableBytes = std::size_t{4} << 20;
-// The tables of all the analysis threads together stay within this, however many cores there are.
-constexpr std::size_t kAllTablesBytes = std::size_t{16} << 20;
+// The tables of all the analysis threads together stay within this, however many cores there are:
+// two threads have a whole table each, more threads share the same memory.
+constexpr std::size_t kAllTablesBytes = std::size_t{8} << 20;
 
 // The strongest level's look-ahead: its depth, its cuts and its node budget.
 engine::AnalysisLimits StrongestSearch() {

@@ -35,7 +35,7 @@ bool FullyAnalysed(const Game& game);
 // The analysis of a game runs in passes, each scoring some of its turns better than the passes
 // before: the turns whose positions have from fewestEmpties to mostEmpties empty squares, with
 // these limits. Each thread has one table for the whole analysis, of the passes' largest
-// tableBytes, smaller where many threads would together take more than 16 MB.
+// tableBytes, smaller where many threads would together take more than 8 MB.
 struct AnalysisPass {
   engine::AnalysisLimits limits;
   int fewestEmpties = 0;

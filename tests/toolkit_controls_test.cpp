@@ -451,3 +451,94 @@ TEST(ToolkitImage, APictureTheFrameHoldsSurvivesCoveringMovingAndResizing) {
   EXPECT_EQ(std::vector<TColor>(image->Picture().Pixels().begin(), image->Picture().Pixels().end()),
             drawn);
 }
+
+namespace {
+
+// The board's drawing steps, on any canvas: a fill, an outlined disc and a flood fill in it.
+void DrawDisc(TCanvas& canvas, int left, TColor fill) {
+  canvas.Pen.Color = clBlack;
+  canvas.Brush.SetColor(clYellow);
+  canvas.Ellipse(left, 10, left + 40, 60);
+  canvas.Brush.SetColor(fill);
+  canvas.FloodFill(left + 20, 35, clBlack, fsBorder);
+}
+
+}  // namespace
+
+// Small controls over an image that the frame holds take only the parts they cover out of the
+// frame: the image stays on it while they come, move and go, and what its canvas draws meanwhile,
+// under them or beside them, shows as on a picture of its own once they have gone.
+TEST(ToolkitImage, ControlsOverAHeldPictureTakeOutOnlyWhatTheyCover) {
+  ToolkitWindow w;
+  auto* image = w.Add<TImage>(w.form, "I", {20, 30, 140, 130});
+  auto* cover = w.Add<TControl>(w.form, "Cover", {40, 50, 70, 70}, kRed);
+  auto* under = w.Add<TControl>(w.form, "Under", {100, 90, 160, 150}, kBlue);
+  image->BringToFront();
+  cover->BringToFront();
+  cover->Hide();
+  under->Hide();
+  w.Show();
+  Bitmap expected(120, 100);
+  TCanvas reference(&expected);
+  for (TCanvas* canvas : {&image->Canvas(), &reference}) {
+    canvas->Brush.SetColor(clGreen);
+    canvas->FillRect({0, 0, 120, 100});
+    DrawDisc(*canvas, 10, kBlue);
+  }
+  w.AnyEvent();
+  ASSERT_TRUE(image->HeldAt());
+
+  const auto shows = [&](const char* when) {
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const TColor seen = w.Pixel(20 + x, 30 + y);
+        if (cover->Visible() && cover->WindowRect().Contains(20 + x, 30 + y)) {
+          ASSERT_EQ(seen, kRed) << when << " at (" << x << ", " << y << ")";
+        } else {
+          ASSERT_EQ(seen, expected.Pixel(x, y)) << when << " at (" << x << ", " << y << ")";
+        }
+      }
+    }
+  };
+  cover->Show();
+  under->Show();
+  w.AnyEvent();
+  EXPECT_TRUE(image->OnFrameAt());
+  EXPECT_FALSE(image->HeldAt());
+  shows("covered");
+  cover->SetBounds(55, 60, 40, 30);
+  w.AnyEvent();
+  EXPECT_TRUE(image->OnFrameAt());
+  shows("the cover moved");
+  cover->Hide();
+  w.AnyEvent();
+  EXPECT_TRUE(image->OnFrameAt());
+  shows("uncovered but for the control under it");
+
+  cover->Show();
+  w.AnyEvent();
+  for (TCanvas* canvas : {&image->Canvas(), &reference}) DrawDisc(*canvas, 60, clFuchsia);
+  w.AnyEvent();
+  shows("drawn on while covered");
+  EXPECT_EQ(std::vector<TColor>(image->Picture().Pixels().begin(), image->Picture().Pixels().end()),
+            std::vector<TColor>(expected.Pixels().begin(), expected.Pixels().end()));
+
+  cover->Hide();
+  under->Hide();
+  w.AnyEvent();
+  EXPECT_TRUE(image->HeldAt());
+  shows("uncovered after the drawing");
+
+  // A cover that wanders over the picture, until the picture is taken out whole.
+  cover->Show();
+  for (int step = 0; step < 40; ++step) {
+    cover->SetBounds(20 + step * 2, 30 + step, 10, 10);
+    w.AnyEvent();
+  }
+  EXPECT_FALSE(image->OnFrameAt());
+  shows("under a wandering cover");
+  cover->Hide();
+  w.AnyEvent();
+  EXPECT_TRUE(image->HeldAt());
+  shows("after the wandering cover");
+}

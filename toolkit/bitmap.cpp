@@ -41,14 +41,14 @@ void Bitmap::SetPixel(int x, int y, TColor colour) {
   if (Drawable().Contains(x, y)) *At(x, y) = InLayout(colour, Layout());
 }
 
-Bitmap Bitmap::Copy() const {
-  Bitmap copy(width_, height_);
+Bitmap Bitmap::Copy(const TRect& area) const {
+  Bitmap copy(area.Width(), area.Height());
   const PixelLayout layout = Layout();
-  const TRect drawable = Drawable();
-  for (int y = drawable.Top; y < drawable.Bottom; ++y) {
-    const std::uint32_t* from = At(drawable.Left, y);
-    TColor* to = copy.pixels_.data() + copy.Index(drawable.Left, y);
-    for (int x = 0; x < drawable.Width(); ++x) to[x] = FromLayout(from[x], layout);
+  const TRect copied = Intersect(area, Drawable());
+  for (int y = copied.Top; y < copied.Bottom; ++y) {
+    const std::uint32_t* from = At(copied.Left, y);
+    TColor* to = copy.pixels_.data() + copy.Index(copied.Left - area.Left, y - area.Top);
+    for (int x = 0; x < copied.Width(); ++x) to[x] = FromLayout(from[x], layout);
   }
   return copy;
 }

@@ -45,8 +45,10 @@ class Bitmap {
   // top-left corner at (left, top).
   void Draw(int left, int top, const Bitmap& source, const TRect& clip);
 
-  // An owned copy of the pixels, where they lie.
-  Bitmap Copy() const;
+  // An owned copy of the pixels, where they lie: of them all, or of those in area (white where
+  // it may not draw).
+  Bitmap Copy() const { return Copy({0, 0, width_, height_}); }
+  Bitmap Copy(const TRect& area) const;
   // Whether its pixels are a frame's (see OnFrame), and where its top-left corner lies there.
   bool LiesOnFrame() const { return frame_.pixels != nullptr; }
   TPoint CornerOnFrame() const { return corner_; }

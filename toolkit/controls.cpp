@@ -2,6 +2,7 @@
 #include "toolkit/controls.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "toolkit/form.h"
@@ -246,18 +247,28 @@ void TImage::PictureChanged(const TRect& area) {
   copyStale_ = true;
 }
 
+// The canvas draws on the frame only where the picture lies there whole.
 TCanvas& TImage::Canvas() {
   if (picture_.IsEmpty()) MakePicture();
+  if (!keptAside_.empty()) TakeOutOfFrame();
   return canvas_;
 }
 
 const Bitmap& TImage::Picture() const {
   if (!picture_.LiesOnFrame() && blank_.IsEmpty()) return picture_;
   if (copyStale_) {
-    copy_ = blank_.IsEmpty() ? picture_.Copy() : Bitmap(blank_.Width(), blank_.Height(), clWhite);
+    copy_ = blank_.IsEmpty() ? OwnedPicture() : Bitmap(blank_.Width(), blank_.Height(), clWhite);
     copyStale_ = false;
   }
   return copy_;
+}
+
+Bitmap TImage::OwnedPicture() const {
+  Bitmap owned = picture_.Copy();
+  const TRect whole{0, 0, owned.Width(), owned.Height()};
+  for (const KeptPart& part : keptAside_)
+    owned.Draw(part.area.Left, part.area.Top, part.pixels, whole);
+  return owned;
 }
 
 TRect TImage::LookRect() const {
@@ -268,6 +279,7 @@ TRect TImage::LookRect() const {
 // over the image, which the frame will hold alone once they have gone.
 void TImage::RecreatePicture() {
   picture_ = Bitmap();
+  keptAside_.clear();
   blank_ = {0, 0, Width(), Height()};
   PictureChanged(blank_);
   if (FrameToHold()) MakePicture();
@@ -292,6 +304,11 @@ std::optional<Frame> TImage::FrameToHold() const {
 }
 
 std::optional<TPoint> TImage::HeldAt() const {
+  if (!keptAside_.empty()) return std::nullopt;
+  return OnFrameAt();
+}
+
+std::optional<TPoint> TImage::OnFrameAt() const {
   if (!picture_.LiesOnFrame()) return std::nullopt;
   return picture_.CornerOnFrame();
 }
@@ -301,13 +318,29 @@ void TImage::HoldIn(const Frame& frame) {
   const TRect whole = LookRect();
   if (whole.IsEmpty() || whole != TRect{0, 0, Width(), Height()}) return;
   picture_ = Bitmap::OnFrame(frame, {Left(), Top()}, whole.Width(), whole.Height(), whole);
+  keptAside_.clear();
   blank_ = {};
   copyStale_ = true;
 }
 
+// Only what is not kept aside yet is taken: the frame may already show other controls over the
+// parts that are. A cover that wanders over the picture leaves it in many pieces: past a few
+// dozen, the picture is taken out whole instead.
+void TImage::KeepAside(const std::vector<TRect>& covered) {
+  constexpr std::size_t kMostKeptParts = 32;
+  if (!picture_.LiesOnFrame()) return;
+  for (const TRect& cover : covered) {
+    std::vector<TRect> pieces{cover};
+    for (const KeptPart& part : keptAside_) CutOut(pieces, part.area);
+    for (const TRect& piece : pieces) keptAside_.push_back({piece, picture_.Copy(piece)});
+  }
+  if (keptAside_.size() > kMostKeptParts) TakeOutOfFrame();
+}
+
 void TImage::TakeOutOfFrame() {
   if (!picture_.LiesOnFrame()) return;
-  picture_ = picture_.Copy();
+  picture_ = OwnedPicture();
+  keptAside_.clear();
   copy_ = Bitmap();
   copyStale_ = true;
 }
@@ -320,6 +353,7 @@ void TImage::TakeChanges(DirtyRegion& changes) {
 void TImage::ForgetPainting() {
   TControl::ForgetPainting();
   picture_.Resize(0, 0);
+  keptAside_.clear();
   blank_ = {};
   copy_ = Bitmap();
   copyStale_ = true;
@@ -330,7 +364,7 @@ void TImage::ForgetPainting() {
   drawn_.Clear();
 }
 
-// Where the frame holds the picture, its pixels are already in place.
+// Where the frame holds the picture, its pixels are already in place but for those kept aside.
 void TImage::PaintOn(const Frame& frame, TPoint corner, const TRect& clip) const {
   if (!blank_.IsEmpty()) {
     FillFrame(frame, Intersect(clip, Bounds(corner.X, corner.Y, blank_.Width(), blank_.Height())),
@@ -338,6 +372,8 @@ void TImage::PaintOn(const Frame& frame, TPoint corner, const TRect& clip) const
   } else if (!picture_.IsEmpty() && !picture_.LiesOnFrame()) {
     DrawOnFrame(frame, corner.X, corner.Y, picture_, clip);
   }
+  for (const KeptPart& part : keptAside_)
+    DrawOnFrame(frame, corner.X + part.area.Left, corner.Y + part.area.Top, part.pixels, clip);
 }
 
 const Bitmap* TImage::Appearance() const { return LookRect().IsEmpty() ? nullptr : &Picture(); }

@@ -249,8 +249,10 @@ class TRadioGroup : public TControl {
 
 // Shows a bitmap that is made at the control's size when its canvas is first used; until
 // then it shows nothing. What its canvas draws shows at the window's next frame. While the image
-// lies alone on the window (see TForm::CanHoldAlone), its pixels are the window frame's own and
-// the canvas draws straight into them; otherwise the image holds them itself.
+// lies alone on the window (see TForm::FrameToHold), its pixels are the window frame's own and
+// the canvas draws straight into them; while other controls merely lie over it, the frame keeps
+// the rest and the image keeps aside only the parts they cover, until its canvas draws again;
+// otherwise the image holds its pixels itself.
 class TImage : public TControl {
  public:
   TImage(TControl* parent, std::string name);
@@ -267,22 +269,39 @@ class TImage : public TControl {
   // Also forgets the picture and what its canvas was set to, as before the canvas's first use.
   void ForgetPainting() override;
 
-  // Where on the window's frame the picture lies as the frame's own pixels, if it does.
+  // Where on the window's frame the picture lies as the frame's own pixels, if it lies there
+  // whole.
   std::optional<TPoint> HeldAt() const;
+  // Where on the window's frame the picture lies, whole or but for the parts kept aside.
+  std::optional<TPoint> OnFrameAt() const;
   // The window's frame holds the picture as composed, at the image's place: from now on the
   // picture is those pixels, and the image lets its own go.
   void HoldIn(const Frame& frame);
-  // Takes the picture back out of the frame, before the frame goes or other controls cover it.
+  // Other controls are to be composed over these parts of the picture (in its coordinates)
+  // that lies on the frame: it keeps their pixels aside and paints them where it is composed.
+  void KeepAside(const std::vector<TRect>& covered);
+  // Takes the picture back out of the frame, before the frame goes or the canvas draws while
+  // other controls cover it.
   void TakeOutOfFrame();
 
  private:
   void PictureChanged(const TRect& area);
+  // A copy of the picture as drawn, with the parts kept aside in their places.
+  Bitmap OwnedPicture() const;
   // Makes the blank picture due, or one of the control's size: in the frame when it can hold it.
   void MakePicture();
   // The frame that can hold a picture of the control's size, if any.
   std::optional<Frame> FrameToHold() const;
 
+  // The pixels of a part of the picture, in its coordinates, that other controls cover on the
+  // frame.
+  struct KeptPart {
+    TRect area;
+    Bitmap pixels;
+  };
+
   Bitmap picture_;
+  std::vector<KeptPart> keptAside_;  // only while the picture lies on the frame
   // A blank picture of this size that is due, made only when something draws on it or the
   // frame can hold it: until then the window shows it white.
   TRect blank_;

@@ -2,6 +2,7 @@
 #include "toolkit/dirty_region.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 
@@ -36,6 +37,25 @@ void DirtyRegion::Add(const TRect& rect) {
   TRect box;
   for (const TRect& r : rects_) box = Union(box, r);
   rects_.assign(1, box);
+}
+
+void CutOut(std::vector<TRect>& parts, const TRect& cut) {
+  std::vector<TRect> left;
+  for (const TRect& part : parts) {
+    const TRect overlap = Intersect(part, cut);
+    if (overlap.IsEmpty()) {
+      left.push_back(part);
+      continue;
+    }
+    const TRect pieces[] = {{part.Left, part.Top, part.Right, overlap.Top},
+                            {part.Left, overlap.Bottom, part.Right, part.Bottom},
+                            {part.Left, overlap.Top, overlap.Left, overlap.Bottom},
+                            {overlap.Right, overlap.Top, part.Right, overlap.Bottom}};
+    for (const TRect& piece : pieces) {
+      if (!piece.IsEmpty()) left.push_back(piece);
+    }
+  }
+  parts = std::move(left);
 }
 
 }  // namespace toolkit

@@ -22,5 +22,7 @@ class DirtyRegion {
 
 // The smallest rectangle holding both; an empty one adds nothing.
 TRect Union(const TRect& a, const TRect& b);
+// Takes out of parts what cut covers, leaving up to four pieces of each part it overlaps.
+void CutOut(std::vector<TRect>& parts, const TRect& cut);
 
 }  // namespace toolkit

@@ -51,26 +51,6 @@ void ComposeTree(const TControl& control, TPoint origin, const TRect& clip, cons
   }
 }
 
-// Takes out of parts what cut covers, leaving up to four pieces of each part it overlaps.
-void CutOut(std::vector<TRect>& parts, const TRect& cut) {
-  std::vector<TRect> left;
-  for (const TRect& part : parts) {
-    const TRect overlap = Intersect(part, cut);
-    if (overlap.IsEmpty()) {
-      left.push_back(part);
-      continue;
-    }
-    const TRect pieces[] = {{part.Left, part.Top, part.Right, overlap.Top},
-                            {part.Left, overlap.Bottom, part.Right, part.Bottom},
-                            {part.Left, overlap.Top, overlap.Left, overlap.Bottom},
-                            {overlap.Right, overlap.Top, part.Right, overlap.Bottom}};
-    for (const TRect& piece : pieces) {
-      if (!piece.IsEmpty()) left.push_back(piece);
-    }
-  }
-  parts = std::move(left);
-}
-
 // Takes out of bare the parts of clip where the looks of a subtree lie, as ComposeTree places
 // them.
 void CutOutLooks(const TControl& control, TPoint origin, const TRect& clip,
@@ -85,18 +65,19 @@ void CutOutLooks(const TControl& control, TPoint origin, const TRect& clip,
   }
 }
 
-// Whether a control other than skip and its own ancestors shows anywhere in rect.
-bool AnotherShowsIn(const TControl& control, TPoint origin, const TRect& clip, const TControl& skip,
-                    const TRect& rect) {
-  if (!control.Visible()) return false;
+// Adds to cover the parts of rect where a control of the subtree other than skip and its own
+// ancestors shows.
+void CollectCover(const TControl& control, TPoint origin, const TRect& clip, const TControl& skip,
+                  const TRect& rect, std::vector<TRect>& cover) {
+  if (!control.Visible()) return;
   const TRect area = Intersect(PlacedIn(control, origin), clip);
-  if (area.IsEmpty()) return false;
-  if (&control != &skip && !Intersect(area, rect).IsEmpty()) return true;
+  if (area.IsEmpty()) return;
+  if (const TRect part = Intersect(area, rect); &control != &skip && !part.IsEmpty())
+    cover.push_back(part);
   const TPoint corner{origin.X + control.Left(), origin.Y + control.Top()};
   for (const auto& child : control.Children()) {
-    if (AnotherShowsIn(*child, corner, area, skip, rect)) return true;
+    CollectCover(*child, corner, area, skip, rect, cover);
   }
-  return false;
 }
 
 // Calls visit for every image of the subtree.
@@ -250,11 +231,17 @@ void TForm::Present() {
   backend_.Present(frame_, damage_.Rects());
 }
 
+// An image that only has other controls over it keeps aside just the parts they cover.
 void TForm::ImagesLeaveFrame(bool all) {
   ForEachImage(*this, [this, all](TImage& image) {
-    const std::optional<TPoint> at = image.HeldAt();
-    if (at && (all || *at != TPoint{image.Left(), image.Top()} || !FrameToHold(image)))
-      image.TakeOutOfFrame();
+    const std::optional<TPoint> at = image.OnFrameAt();
+    if (!at) return;
+    if (all || *at != TPoint{image.Left(), image.Top()} || !FrameToLieOn(image))
+      return image.TakeOutOfFrame();
+    const TRect rect = PlacedIn(image, {0, 0});
+    std::vector<TRect> covered = CoverOf(image);
+    for (TRect& part : covered) part = Moved(part, {-rect.Left, -rect.Top});
+    image.KeepAside(covered);
   });
 }
 
@@ -265,17 +252,25 @@ void TForm::ImagesEnterFrame() {
 }
 
 std::optional<Frame> TForm::FrameToHold(const TControl& control) const {
-  if (!frame_.pixels || !frame_.stable || frame_.width != Width() || frame_.height != Height())
-    return std::nullopt;
-  const TRect whole{0, 0, Width(), Height()};
-  const TRect rect = PlacedIn(control, {0, 0});
-  if (control.Parent() != this || !control.Visible() || rect.IsEmpty() ||
-      Intersect(rect, whole) != rect)
-    return std::nullopt;
-  for (const auto& child : Children()) {
-    if (AnotherShowsIn(*child, {0, 0}, whole, control, rect)) return std::nullopt;
-  }
+  if (!FrameToLieOn(control) || !CoverOf(control).empty()) return std::nullopt;
   return frame_;
+}
+
+std::vector<TRect> TForm::CoverOf(const TControl& control) const {
+  std::vector<TRect> cover;
+  const TRect rect = PlacedIn(control, {0, 0});
+  for (const auto& child : Children()) {
+    CollectCover(*child, {0, 0}, {0, 0, Width(), Height()}, control, rect, cover);
+  }
+  return cover;
+}
+
+bool TForm::FrameToLieOn(const TControl& control) const {
+  if (!frame_.pixels || !frame_.stable || frame_.width != Width() || frame_.height != Height())
+    return false;
+  const TRect rect = PlacedIn(control, {0, 0});
+  return control.Parent() == this && control.Visible() && !rect.IsEmpty() &&
+         Intersect(rect, {0, 0, Width(), Height()}) == rect;
 }
 
 // The backend's window pixels when it has them, else the form's own framebuffer, which exists

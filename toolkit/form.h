@@ -98,6 +98,13 @@ class TForm : public TControl {
   // its pixels from one frame to the next, is still the window's size, and the control lies
   // wholly on it, right on the window, with no other control on show over, under or in it.
   std::optional<Frame> FrameToHold(const TControl& control) const;
+  // Whether the frame last composed can hold the pixels of this control, but for the parts of
+  // it that other controls cover: the frame is still the window's size and keeps its pixels
+  // from one frame to the next, and the control lies wholly on it, right on the window.
+  bool FrameToLieOn(const TControl& control) const;
+  // The parts of the window, within a control right on it, where other controls show over,
+  // under or in it.
+  std::vector<TRect> CoverOf(const TControl& control) const;
   // The frame as last composed, when the backend keeps no window pixels of its own (headless).
   const Bitmap& Framebuffer() const { return framebuffer_; }
 

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -83,9 +85,20 @@ std::thread FollowDesktopSettings(toolkit::Backend& backend, TForm1& form) {
   });
 }
 
+// Blocks of 256 KiB and more (search tables, pictures) are mapped each on their own and go back
+// to the system when freed. Left to itself the allocator raises that bound to the largest block
+// freed so far, and then keeps the next tables of that size in the threads' arenas for good.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlockBytes = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  KeepLargeBlocksApart();
   const int status = toolkit::RunGuarded("kandrix", [argc, argv] {
     // The catalogues first, before any other thread; the command line is answered in the
     // desktop's language before any window opens.

@@ -43,8 +43,13 @@ timeout 10 xprop -id "$window" WM_CLASS | grep -qxF "WM_CLASS(STRING) = \"$APP_I
 # The top-left corner of the Japanese button, white in its bevel, and the settings panel's face
 # where the button was.
 expect_pixel 504 48 ffffff "the Japanese button on an English desktop"
-kill -TERM "$KANDRIX_PID"
-wait_for_clean_exit SIGTERM
+# A second SIGTERM while the program ends (whoever signals a whole process group sends it one
+# more) leaves the exit clean.
+program=$(pgrep -P "$KANDRIX_PID")
+kill -TERM "$program"
+while timeout 5 xdotool search --onlyvisible --name '^Kandrix$' >/dev/null 2>&1; do sleep 0.02; done
+kill -TERM "$program" 2>/dev/null
+wait_for_clean_exit "two SIGTERMs"
 
 for locale in "LANG=ja_JP.UTF-8" "LC_MESSAGES=ja_JP.UTF-8" "LC_ALL=ja_JP.eucJP"; do
   export "$locale"

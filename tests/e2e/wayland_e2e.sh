@@ -79,6 +79,9 @@ expect_pixel 100 40 008000 "the black count in place of the settings panel"
 click 892 340
 expect_pixel 892 340 000000 "the black disc placed on (4, 3)"
 expect_pixel 892 472 000000 "the disc turned on (4, 4)"
+# One buffer on screen and one to compose in, whatever was drawn.
+BUFFERS=$(grep -c 'memfd:kandrix-frame' "/proc/$PROGRAM_PID/maps")
+[ "$BUFFERS" -le 2 ] || fail "$BUFFERS window buffers exist at once"
 click 52 560
 wait_for_clean_exit End
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -93,12 +94,17 @@ class SdlBackend : public Backend {
         wakeEvent_(SDL_RegisterEvents(1)) {}
   // The window goes first, so that it leaves the screen at once. The sound output shuts its own
   // part of SDL, or leaves it to end with the process when the device has stopped taking sound:
-  // SDL_Quit would wait for that device without end.
+  // SDL_Quit would wait for that device without end. Leaving SDL gives SIGTERM and SIGINT back
+  // their default action; the program is ending by then, so they are ignored instead: whoever
+  // signals a whole process group (timeout(1) does) sends one a second time, and it must not
+  // kill what is left of the exit.
   ~SdlBackend() override {
     workAreaWatch_.reset();
     window_.reset();
     audio_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    std::signal(SIGTERM, SIG_IGN);
+    std::signal(SIGINT, SIG_IGN);
   }
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;

@@ -2,7 +2,10 @@
 #include "toolkit/sdl/sdl_window.h"
 
 #include <SDL_vulkan.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
@@ -60,6 +63,19 @@ bool LoadVulkanStandIn() {
   return false;
 }
 
+// A new surface is written whole by the first frame: its pages are taken from the system in one
+// call, which costs a third less than a fault on each of them. Where the system cannot, each
+// page still comes with its first write.
+void TakePagesOf(const SDL_Surface& surface) {
+#ifdef MADV_POPULATE_WRITE
+  const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(surface.pixels);
+  const std::uintptr_t first = start & ~(page - 1);
+  const std::uintptr_t end = start + std::uintptr_t(surface.h) * std::uintptr_t(surface.pitch);
+  madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#endif
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -111,6 +127,7 @@ Frame SdlWindow::BeginFrame() {
   const std::optional<PixelLayout> layout = LayoutOf(*surface->format);
   if (!layout) return {};
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0) locked_ = surface;
+  if (std::exchange(pagedIn_, surface->pixels) != surface->pixels) TakePagesOf(*surface);
   return {.pixels = static_cast<std::uint32_t*>(surface->pixels),
           .width = surface->w,
           .height = surface->h,

@@ -58,6 +58,7 @@ class SdlWindow {
   Display* x11Display_ = nullptr;
   unsigned long handedOverWholeAt_ = 0;  // the X request serial of the last whole hand-over
   bool surfaceLost_ = true;  // the surface, if any, does not hold the frame presented last
+  void* pagedIn_ = nullptr;  // the pixels of the latest surface, whose pages were taken at once
   std::vector<SDL_Rect> rects_;
 };
 

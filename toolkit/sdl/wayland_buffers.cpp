@@ -2,10 +2,12 @@
 #include "toolkit/sdl/wayland_buffers.h"
 
 #include <SDL_syswm.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
 
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -13,8 +15,11 @@ namespace toolkit {
 
 namespace {
 
-// At most this many buffers: one shown, one the compositor may still read, one to compose in.
-constexpr std::size_t kMostBuffers = 3;
+// At most this many buffers: one shown, one to compose in once the compositor has let it go.
+constexpr std::size_t kMostBuffers = 2;
+// How long a frame waits for the compositor to let the buffer to compose in go: a repaint or
+// two of the compositor, which may keep it for good while the window does not show.
+constexpr std::chrono::milliseconds kReleaseWait{50};
 
 // Every compositor takes this format: 0x00RRGGBB in a little-endian 32-bit word.
 constexpr std::uint32_t kFormat = WL_SHM_FORMAT_XRGB8888;
@@ -120,24 +125,46 @@ void WaylandBuffers::Present(std::span<const TRect> dirty) {
   wl_display_flush(display_);
 }
 
-// A buffer the compositor has let go, a new one, or, when all are still held (a compositor that
-// draws nothing while the window is hidden may keep them), one that is not on screen.
+// A buffer the compositor has let go, a new one, or, when both are still held, the one not on
+// screen as soon as the compositor lets it go, or after kReleaseWait as it is.
 WaylandBuffers::Buffer* WaylandBuffers::FreeBuffer() {
   wl_display_dispatch_queue_pending(display_, queue_);
-  const auto free = [this]() -> Buffer* {
-    for (const auto& buffer : buffers_) {
-      if (!buffer->busy) return buffer.get();
-    }
-    return nullptr;
-  };
-  if (Buffer* buffer = free()) return buffer;
+  if (Buffer* buffer = Released()) return buffer;
   if (buffers_.size() < kMostBuffers && AddBuffer()) return buffers_.back().get();
-  wl_display_roundtrip_queue(display_, queue_);
-  if (Buffer* buffer = free()) return buffer;
+  AwaitRelease();
+  if (Buffer* buffer = Released()) return buffer;
   for (const auto& buffer : buffers_) {
     if (buffer.get() != shown_) return buffer.get();
   }
   return nullptr;
+}
+
+WaylandBuffers::Buffer* WaylandBuffers::Released() const {
+  for (const auto& buffer : buffers_) {
+    if (!buffer->busy) return buffer.get();
+  }
+  return nullptr;
+}
+
+// Reads the display's events as a second reader beside SDL, the protocol's way: what is for
+// SDL's queue stays there for SDL to dispatch.
+void WaylandBuffers::AwaitRelease() {
+  const auto until = std::chrono::steady_clock::now() + kReleaseWait;
+  while (!Released()) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    while (wl_display_prepare_read_queue(display_, queue_) != 0)
+      wl_display_dispatch_queue_pending(display_, queue_);
+    wl_display_flush(display_);
+    pollfd readable{.fd = wl_display_get_fd(display_), .events = POLLIN, .revents = 0};
+    if (poll(&readable, 1, int(left.count())) > 0) {
+      wl_display_read_events(display_);
+    } else {
+      wl_display_cancel_read(display_);
+    }
+    wl_display_dispatch_queue_pending(display_, queue_);
+  }
 }
 
 bool WaylandBuffers::AddBuffer() {

@@ -21,9 +21,10 @@ namespace toolkit {
 
 // Shared-memory buffers attached straight to the window's Wayland surface, the way SDL's X11
 // driver shows its window surface: the form composes in memory the compositor reads, with no
-// GL stack loaded. A buffer goes back to the program when the compositor releases it; the one
-// composed next is first brought up to the frame shown last, by copying the parts that changed
-// since it was shown itself, so that only the damage is composed. The protocol's events for
+// GL stack loaded. There are two at most, one on screen and one to compose in. A buffer goes
+// back to the program when the compositor releases it; the one composed next is first brought
+// up to the frame shown last, by copying the parts that changed since it was shown itself, so
+// that only the damage is composed. The protocol's events for
 // these buffers come on a queue of their own, so that they never run inside SDL's handling.
 class WaylandBuffers {
  public:
@@ -49,6 +50,10 @@ class WaylandBuffers {
  private:
   WaylandBuffers(wl_display* display, wl_surface* surface, wl_event_queue* queue);
   Buffer* FreeBuffer();
+  // A buffer the compositor does not hold, if any.
+  Buffer* Released() const;
+  // Waits a little for the compositor to let a buffer go.
+  void AwaitRelease();
   bool AddBuffer();
   void Forget();
   Frame FrameOf(const Buffer& buffer) const;
