@@ -30,6 +30,14 @@ constexpr int kEvaluatedOrderEmpties = 13;
 constexpr int kEmptiesPerPly = 2;
 constexpr int kMaxOrderDepth = 6;
 
+// From this many empty squares on, a solve is preceded by a selective one, which cuts nodes
+// with at least kSelectiveEmpties empty squares where a search of the evaluation kSelectiveDepth
+// plies deep scores beyond the window by kSelectiveMargin (in the evaluation's units).
+constexpr int kSelectiveRootEmpties = 20;
+constexpr int kSelectiveEmpties = 14;
+constexpr int kSelectiveDepth = 2;
+constexpr int kSelectiveMargin = 8 * kDiscValue;
+
 // The depth of the search of the evaluation, with Multi-ProbCut, that guesses a position's score
 // before a solve: as deep as costs little beside the solve.
 int GuessDepth(int empties) { return std::clamp(empties - 10, 1, 14); }
@@ -56,7 +64,13 @@ int EndgameSolver::Solve(const Position& position, int alpha, int beta) {
   // With few empty squares, sorting moves and asking the table would cost more than the nodes
   // they save.
   if (empties <= kSmallEmpties) return SolveSmall(position, alpha, beta, control_);
-  return SolveDeep(position, alpha, beta, empties);
+  return SolveDeep(position, LegalMoves(position), alpha, beta, empties);
+}
+
+int EndgameSolver::SolveAfter(const EndgameMove& move, int alpha, int beta) {
+  const int empties = EmptyCount(move.next);
+  if (empties <= kSmallEmpties) return Solve(move.next, alpha, beta);
+  return SolveDeep(move.next, move.replies, alpha, beta, empties);
 }
 
 int EndgameSolver::SolveNoMove(const Position& position, int alpha, int beta) {
@@ -66,9 +80,9 @@ int EndgameSolver::SolveNoMove(const Position& position, int alpha, int beta) {
 }
 
 // Many empties: the table, fastest-first ordering and null-window searches after the first move.
-int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int empties) {
+int EndgameSolver::SolveDeep(const Position& position, Bitboard moves, int alpha, int beta,
+                             int empties) {
   if (control_.Visit()) return alpha;
-  const Bitboard moves = LegalMoves(position);
   if (!moves) return SolveNoMove(position, alpha, beta);
   // The opponent keeps its stable discs whatever happens, which caps the score; worth
   // counting them only when all its discs being stable would cap it below the window.
@@ -82,13 +96,16 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
   // Only exact results count: the move of a heuristic search's entry (such as the look-ahead
   // before a solve leaves) orders worse than the solver's own order.
   const std::optional<TableEntry> entry = useTable ? table_.Find(position) : std::nullopt;
-  if (entry && entry->exact) {
-    hashMove = entry->move;
+  if (entry && entry->exact) hashMove = entry->move;
+  if (entry && Trusts(*entry)) {
     if (entry->lower >= beta) return entry->lower;
     if (entry->upper <= alpha) return entry->upper;
     if (entry->lower == entry->upper) return entry->lower;
     alpha = std::max(alpha, int(entry->lower));
     beta = std::min(beta, int(entry->upper));
+  }
+  if (margin_ && empties >= kSelectiveEmpties) {
+    if (const std::optional<int> cut = SelectiveCut(position, alpha, beta)) return *cut;
   }
   const EndgameMoves list(position, moves, hashMove, &ordering_, EvaluationDepth(empties));
   if (empties > kTableEmpties) {
@@ -100,13 +117,14 @@ int EndgameSolver::SolveDeep(const Position& position, int alpha, int beta, int 
     // A child known to score at most -beta for the opponent proves a cut-off here at once.
     for (const EndgameMove& move : list) {
       const std::optional<TableEntry> child = table_.Find(move.next);
-      if (child && child->exact && -child->upper >= beta) return -child->upper;
+      if (child && Trusts(*child) && -child->upper >= beta) return -child->upper;
     }
   }
   const SearchedMoves found = SearchMoves(list, alpha, beta, empties);
   if (control_.Aborted()) return found.score;
   if (useTable) {
-    table_.StoreResult(position, found.score, alpha, beta, kMaxScore, empties, found.move, true);
+    table_.StoreResult(position, found.score, alpha, beta, kMaxScore, empties, found.move, true,
+                       margin_ != 0);
   }
   return found.score;
 }
@@ -127,6 +145,7 @@ EndgameSolver::SearchedMoves EndgameSolver::SearchMoves(const EndgameMoves& list
       split.beta = beta;
       split.best = best;
       split.bestMove = bestMove;
+      split.margin = margin_;
       Share(split);
       best = split.best;
       bestMove = split.bestMove;
@@ -135,10 +154,10 @@ EndgameSolver::SearchedMoves EndgameSolver::SearchMoves(const EndgameMoves& list
     }
     int score;
     if (first) {
-      score = -Solve(move->next, -beta, -alpha);
+      score = -SolveAfter(*move, -beta, -alpha);
     } else {
-      score = -Solve(move->next, -alpha - 1, -alpha);
-      if (score > alpha && score < beta) score = -Solve(move->next, -beta, -alpha);
+      score = -SolveAfter(*move, -alpha - 1, -alpha);
+      if (score > alpha && score < beta) score = -SolveAfter(*move, -beta, -alpha);
     }
     if (control_.Aborted()) return {alpha, bestMove};
     if (score > best) {
@@ -175,15 +194,15 @@ void EndgameSolver::WorkAt(SplitPoint& split) {
 // full, one such move at a time: another may raise alpha meanwhile, and against that alpha the
 // move may fail low under a null window, much faster than a full search.
 bool EndgameSolver::SearchAtSplit(SplitPoint& split, const EndgameMove& move, int alpha, int beta) {
-  int score = -Solve(move.next, -alpha - 1, -alpha);
+  int score = -SolveAfter(move, -alpha - 1, -alpha);
   while (!control_.Aborted() && score > alpha && score < beta) {
     const ResearchTurn turn = threads_->ClaimResearch(self_, split, alpha, *this);
     if (turn == ResearchTurn::kCancelled) return false;
     if (turn == ResearchTurn::kAlphaRose) {
-      score = -Solve(move.next, -alpha - 1, -alpha);
+      score = -SolveAfter(move, -alpha - 1, -alpha);
       continue;
     }
-    score = -Solve(move.next, -beta, -alpha);
+    score = -SolveAfter(move, -beta, -alpha);
     if (!control_.Aborted()) threads_->Report(split, move.square, score);
     threads_->EndResearch(split);
     return !control_.Aborted();
@@ -195,9 +214,25 @@ bool EndgameSolver::SearchAtSplit(SplitPoint& split, const EndgameMove& move, in
 
 void EndgameSolver::Help(SplitPoint& split) {
   const CancelLink* const link = control_.Link();
+  const int margin = margin_;
   control_.SetLink(&split);
+  margin_ = split.margin;
   WorkAt(split);
+  margin_ = margin;
   control_.SetLink(link);
+}
+
+// A shallow search scoring beyond the window by the margin predicts the solve's bound there.
+std::optional<int> EndgameSolver::SelectiveCut(const Position& position, int alpha, int beta) {
+  const int high = beta * kDiscValue + margin_;
+  if (beta < kMaxScore && ordering_.Score(position, kSelectiveDepth, high - 1, high) >= high) {
+    return beta;
+  }
+  const int low = alpha * kDiscValue - margin_;
+  if (alpha > -kMaxScore && ordering_.Score(position, kSelectiveDepth, low, low + 1) <= low) {
+    return alpha;
+  }
+  return std::nullopt;
 }
 
 Solution EndgameSolver::SolveRoot(const Position& position, int firstMove) {
@@ -214,7 +249,25 @@ Solution EndgameSolver::SolveRoot(const Position& position, int firstMove) {
 // first the guess, then the bound each probe returns, until one is exact. Every node is searched
 // with a narrow window, far less work than the whole window from -64 to 64 when the guess is
 // close; and at nodes shared out among threads a better move seldom turns up late, leaving its
-// brothers searched with a stale window.
+// brothers searched with a stale window. The bounds only ever close in, so a selective solve,
+// whose probes need not agree, ends too. move becomes the best move found (one scoring at least
+// a probe is better than every move before it); it leads the list for the next probe.
+int EndgameSolver::ProbeScore(EndgameMoves& list, int guess, int empties, int& move) {
+  int lower = -kMaxScore, upper = kMaxScore;
+  int probe = std::clamp(guess, lower, upper);
+  while (lower < upper && !control_.Aborted()) {
+    const SearchedMoves found = SearchMoves(list, probe - 1, probe + 1, empties);
+    if (found.score >= probe) move = found.move;
+    list.Lead(move);
+    if (control_.Aborted()) break;
+    if (found.score < probe) upper = std::min(upper, found.score);
+    if (found.score > probe) lower = std::max(lower, found.score);
+    if (found.score == probe) lower = upper = probe;
+    probe = std::clamp(found.score, lower, upper);
+  }
+  return lower;
+}
+
 Solution EndgameSolver::SolveRoot(const Position& position, int firstMove, int guess) {
   Solution solution;
   const std::uint64_t nodesBefore = control_.Nodes();
@@ -223,22 +276,19 @@ Solution EndgameSolver::SolveRoot(const Position& position, int firstMove, int g
     solution.score = SolveNoMove(position, -kMaxScore, kMaxScore);
   } else {
     const int empties = EmptyCount(position);
-    int lower = -kMaxScore, upper = kMaxScore;
-    int probe = std::clamp(guess, lower, upper);
     EndgameMoves list(position, moves, firstMove, &ordering_, EvaluationDepth(empties));
     solution.move = list.begin()->square;  // the first move tried
-    while (lower < upper && !control_.Aborted()) {
-      const SearchedMoves found = SearchMoves(list, probe - 1, probe + 1, empties);
-      // A move scoring at least the probe is better than every move before it.
-      if (found.score >= probe) solution.move = found.move;
-      list.Lead(solution.move);
-      if (control_.Aborted()) break;
-      if (found.score < probe) upper = found.score;
-      if (found.score > probe) lower = found.score;
-      if (found.score == probe) lower = upper = probe;
-      probe = found.score;
+    if (empties >= kSelectiveRootEmpties) {
+      // The selective solve's moves order the proving one; its score, which may be far off
+      // where it cut wrongly, is not taken as the first probe.
+      int likelyMove = solution.move;
+      margin_ = kSelectiveMargin;
+      ProbeScore(list, guess, empties, likelyMove);
+      margin_ = 0;
+      // Stopped meanwhile, the solve has proven nothing: its move stays the first one.
+      list.Lead(control_.Aborted() ? solution.move : likelyMove);
     }
-    solution.score = lower;
+    solution.score = ProbeScore(list, guess, empties, solution.move);
   }
   solution.nodes = control_.Nodes() - nodesBefore;
   solution.complete = !control_.Aborted();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/search.h"
@@ -25,7 +26,8 @@ struct Solution {
 
 // Exact endgame search: negamax alpha-beta with null windows, the transposition table,
 // cut-offs from children already in the table and from stable discs, and fastest-first
-// ordering while many squares are empty; quadrant parity near the end.
+// ordering while many squares are empty; quadrant parity near the end. With many empty squares
+// a selective solve runs first, whose moves lead in the table.
 class EndgameSolver {
  public:
   // With threads, the solver is worker self of a parallel search and shares out the moves of
@@ -54,10 +56,18 @@ class EndgameSolver {
     int move;
   };
   SearchedMoves SearchMoves(const EndgameMoves& list, int alpha, int beta, int empties);
+  int ProbeScore(EndgameMoves& list, int guess, int empties, int& move);
+  std::optional<int> SelectiveCut(const Position& position, int alpha, int beta);
+  // Whether this solve may rely on the bounds of entry.
+  bool Trusts(const TableEntry& entry) const {
+    return entry.exact && (margin_ != 0 || !entry.selective);
+  }
   void Share(SplitPoint& split);
   void WorkAt(SplitPoint& split);
   bool SearchAtSplit(SplitPoint& split, const EndgameMove& move, int alpha, int beta);
-  int SolveDeep(const Position& position, int alpha, int beta, int empties);
+  // Solve for the position after a move of a list, whose replies the list holds.
+  int SolveAfter(const EndgameMove& move, int alpha, int beta);
+  int SolveDeep(const Position& position, Bitboard moves, int alpha, int beta, int empties);
   int SolveNoMove(const Position& position, int alpha, int beta);
 
   TranspositionTable& table_;
@@ -67,6 +77,9 @@ class EndgameSolver {
   MidgameSearch ordering_;
   SolverThreads* threads_;
   int self_;
+  // A selective solve cuts nodes that a shallow search puts beyond the window by this margin
+  // (0 for the proving solve); its results only guide the proving solve after it.
+  int margin_ = 0;
 };
 
 // Solves a position with a table of its own (tableBytes) and no limit, on `threads` threads:

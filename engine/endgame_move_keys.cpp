@@ -30,8 +30,7 @@ Bitboard OddQuadrants(Bitboard empty) {
   return odd;
 }
 
-int Key(const Position& next, int square, Bitboard oddQuadrants) {
-  const Bitboard replies = KernelLegalMoves(next);
+int Key(const Position& next, Bitboard replies, int square, Bitboard oddQuadrants) {
   const int room = DiscCount(Neighbours(next.other) & Empties(next));
   const int key =
       kReplyWeight * (DiscCount(replies) + DiscCount(replies & kCorners)) + kRoomWeight * room;
@@ -46,7 +45,11 @@ int ListEndgameMoves(const Position& position, Bitboard moves, EndgameMove* out)
   while (moves) {
     const int square = PopSquare(moves);
     const Position next = AfterMove(position, square, KernelFlips(position, square));
-    out[count++] = {.square = square, .next = next, .key = Key(next, square, oddQuadrants)};
+    const Bitboard replies = KernelLegalMoves(next);
+    out[count++] = {.square = square,
+                    .next = next,
+                    .replies = replies,
+                    .key = Key(next, replies, square, oddQuadrants)};
   }
   return count;
 }

@@ -10,8 +10,9 @@ class MidgameSearch;
 
 struct EndgameMove {
   int square;
-  Position next;  // the position after the move, as the opponent sees it
-  int key;        // lower is tried first
+  Position next;     // the position after the move, as the opponent sees it
+  Bitboard replies;  // the opponent's legal moves there
+  int key;           // lower is tried first
 };
 
 // The legal moves of an endgame position, fastest-first: the moves that leave the opponent the

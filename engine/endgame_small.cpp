@@ -11,6 +11,7 @@
 #include "engine/bitboard_vector.h"
 #include "engine/endgame_kernels.h"
 #include "engine/endgame_small.h"
+#include "engine/last_flips.h"
 
 namespace engine::KANDRIX_KERNELS {
 namespace {
@@ -37,12 +38,9 @@ Bitboard FlipsNear(const Position& position, int square) {
 int SolveLast(const Position& position, int square, SearchControl& control) {
   control.Visit();
   const int own = DiscCount(position.own);
-  if (const Bitboard flips = FlipsNear(position, square)) {
-    return 2 * (own + DiscCount(flips) + 1) - kSquares;
-  }
-  if (const Bitboard flips = FlipsNear(AfterPass(position), square)) {
-    return 2 * (own - DiscCount(flips)) - kSquares;
-  }
+  if (const int flips = LastFlipCount(position.own, square))
+    return 2 * (own + flips + 1) - kSquares;
+  if (const int flips = LastFlipCount(position.other, square)) return 2 * (own - flips) - kSquares;
   return FinalScore(position);
 }
 

@@ -97,21 +97,46 @@ int TerminalScore(const Position& position) {
   return 0;
 }
 
+namespace {
+
+// Own legal moves minus the opponent's.
+int Mobility(const Position& position, Bitboard moves) {
+  return DiscCount(moves) - DiscCount(LegalMoves(AfterPass(position)));
+}
+
+// Empty squares beside opponent discs minus beside own discs.
+int PotentialMobility(const Position& position) {
+  const Bitboard empty = Empties(position);
+  return DiscCount(Neighbours(position.other) & empty) -
+         DiscCount(Neighbours(position.own) & empty);
+}
+
+int Score(const std::int16_t* phaseWeights, const PatternIndexes& patterns, int mobility,
+          int potentialMobility) {
+  int score = phaseWeights[kBias] + phaseWeights[kMobility] * mobility +
+              phaseWeights[kPotentialMobility] * potentialMobility;
+  for (const std::uint32_t index : patterns) score += phaseWeights[index];
+  return std::clamp(score, -kEstimateBound, kEstimateBound);
+}
+
+const std::int16_t* PhaseWeightsOf(const Position& position) {
+  const EvaluationWeights* chosen = chosenWeights.load(std::memory_order_relaxed);
+  const EvaluationWeights& weights = chosen ? *chosen : ShippedWeights();
+  return weights.Phase(PhaseOf(EmptyCount(position)));
+}
+
+}  // namespace
+
 EvaluationFeatures FeaturesOf(const Position& position) {
   EvaluationFeatures features;
   ReadPatterns(position, features.patterns);
-  const Bitboard empty = Empties(position);
-  features.mobility = DiscCount(LegalMoves(position)) - DiscCount(LegalMoves(AfterPass(position)));
-  features.potentialMobility =
-      DiscCount(Neighbours(position.other) & empty) - DiscCount(Neighbours(position.own) & empty);
+  features.mobility = Mobility(position, LegalMoves(position));
+  features.potentialMobility = PotentialMobility(position);
   return features;
 }
 
 int ScoreFeatures(const std::int16_t* phaseWeights, const EvaluationFeatures& features) {
-  int score = phaseWeights[kBias] + phaseWeights[kMobility] * features.mobility +
-              phaseWeights[kPotentialMobility] * features.potentialMobility;
-  for (const std::uint32_t index : features.patterns) score += phaseWeights[index];
-  return std::clamp(score, -kEstimateBound, kEstimateBound);
+  return Score(phaseWeights, features.patterns, features.mobility, features.potentialMobility);
 }
 
 const EvaluationWeights& ShippedWeights() {
@@ -133,9 +158,12 @@ void UseWeights(const EvaluationWeights* weights) {
 }
 
 int Evaluate(const Position& position) {
-  const EvaluationWeights* chosen = chosenWeights.load(std::memory_order_relaxed);
-  const EvaluationWeights& weights = chosen ? *chosen : ShippedWeights();
-  return ScoreFeatures(weights.Phase(PhaseOf(EmptyCount(position))), FeaturesOf(position));
+  return ScoreFeatures(PhaseWeightsOf(position), FeaturesOf(position));
+}
+
+int Evaluate(const Position& position, const PatternIndexes& patterns, Bitboard moves) {
+  return Score(PhaseWeightsOf(position), patterns, Mobility(position, moves),
+               PotentialMobility(position));
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ inline constexpr int DiscsOf(int score) {
 // Learned worth of a running game for the side to move: the weights of its patterns and a few
 // counts for its game phase, summed.
 int Evaluate(const Position& position);
+// The same for a search that keeps the side to move's pattern indexes up to date (PatternState)
+// and has its legal moves at hand.
+int Evaluate(const Position& position, const PatternIndexes& patterns, Bitboard moves);
 
 // What the evaluation reads off a position, and their score with one phase's weights.
 struct EvaluationFeatures {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/bitboard.h"
+
 #include "engine/symmetry.h"
 
 namespace engine {
@@ -90,14 +92,10 @@ constexpr std::array<std::uint32_t, kPatternCount + 1> Offsets() {
 constexpr auto kOffsets = Offsets();
 static_assert(kOffsets[kPatternCount] == kPatternWeights);
 
-}  // namespace
-
-void ReadPatterns(const Position& position, PatternIndexes& indexes) {
+// Calls add(pattern, ownBits, otherBits) for every pattern instance, in the order of the indexes.
+template <class Add>
+void ForEachPattern(const Position& position, Add add) {
   const Views own = ViewsOf(position.own), other = ViewsOf(position.other);
-  int next = 0;
-  const auto add = [&](Pattern pattern, Bitboard ownBits, Bitboard otherBits) {
-    indexes[next++] = kOffsets[pattern] + kTernary[ownBits] + 2 * kTernary[otherBits];
-  };
   for (const int view : kEdgeViews) {
     add(kEdgeX, EdgeWithXSquares(own[view]), EdgeWithXSquares(other[view]));
     add(kRow2, Row(own[view], 1), Row(other[view], 1));
@@ -116,6 +114,74 @@ void ReadPatterns(const Position& position, PatternIndexes& indexes) {
   for (int view = 0; view < 8; ++view) {
     add(kBlock2x5, CornerBlock2x5(own[view]), CornerBlock2x5(other[view]));
   }
+}
+
+// Where a square's digit stands in each pattern instance that reads it: adding `power` to the
+// instance's index makes the digit one larger.
+struct SquareDigit {
+  std::uint8_t instance;
+  std::uint32_t power;
+};
+struct DigitsOfSquare {
+  std::array<SquareDigit, kPatternInstances> digits;
+  int count = 0;
+};
+using DigitTable = std::array<DigitsOfSquare, kSquares>;
+
+// Read off the patterns themselves: an own disc alone on a square raises exactly the digits of
+// the instances through it, by their powers.
+DigitTable SquareDigits() {
+  PatternIndexes empty, one;
+  ReadPatterns({0, 0}, empty);
+  DigitTable table{};
+  for (int square = 0; square < kSquares; ++square) {
+    ReadPatterns({SquareBit(square), 0}, one);
+    DigitsOfSquare& digits = table[square];
+    for (int instance = 0; instance < kPatternInstances; ++instance) {
+      if (one[instance] == empty[instance]) continue;
+      digits.digits[digits.count++] = {std::uint8_t(instance), one[instance] - empty[instance]};
+    }
+  }
+  return table;
+}
+const DigitTable kSquareDigits = SquareDigits();
+
+}  // namespace
+
+void ReadPatterns(const Position& position, PatternIndexes& indexes) {
+  int next = 0;
+  ForEachPattern(position, [&](Pattern pattern, Bitboard ownBits, Bitboard otherBits) {
+    indexes[next++] = kOffsets[pattern] + kTernary[ownBits] + 2 * kTernary[otherBits];
+  });
+}
+
+PatternState ReadPatternState(const Position& position) {
+  PatternState state;
+  int next = 0;
+  ForEachPattern(position, [&](Pattern pattern, Bitboard ownBits, Bitboard otherBits) {
+    const std::uint32_t own = kTernary[ownBits], other = kTernary[otherBits];
+    state.own[next] = kOffsets[pattern] + own + 2 * other;
+    state.other[next++] = kOffsets[pattern] + other + 2 * own;
+  });
+  return state;
+}
+
+// For the mover the new disc's digit goes from empty (0) to own (1) and each flipped one from
+// the opponent's (2) to own; for the opponent from 0 to 2 and from 1 to 2.
+PatternState PatternsAfterMove(const PatternState& state, int square, Bitboard flips) {
+  PatternState next{state.other, state.own};
+  const auto change = [&next](int changed, std::uint32_t moverStep, std::uint32_t opponentStep) {
+    const DigitsOfSquare& digits = kSquareDigits[changed];
+    for (int i = 0; i < digits.count; ++i) {
+      const SquareDigit& digit = digits.digits[i];
+      next.other[digit.instance] += moverStep * digit.power;
+      next.own[digit.instance] += opponentStep * digit.power;
+    }
+  };
+  change(square, 1, 2);
+  // Unsigned sums wrap, so a step of -1 lowers the digit by one.
+  while (flips) change(PopSquare(flips), std::uint32_t(-1), 1);
+  return next;
 }
 
 std::uint32_t SharedIndex(std::uint32_t index) {

@@ -21,6 +21,20 @@ inline constexpr int kPatternWeights = 167265;
 using PatternIndexes = std::array<std::uint32_t, kPatternInstances>;
 void ReadPatterns(const Position& position, PatternIndexes& indexes);
 
+// The configurations as each side reads them, kept up to date move by move: a move changes only
+// the patterns through its square and its flips, so a search updates these instead of reading
+// every pattern again at each position it scores.
+struct PatternState {
+  PatternIndexes own;    // as the side to move reads the board
+  PatternIndexes other;  // as its opponent does
+};
+PatternState ReadPatternState(const Position& position);
+// The state after the side to move plays square, turning flips, as the opponent then reads it.
+PatternState PatternsAfterMove(const PatternState& state, int square, Bitboard flips);
+inline PatternState PatternsAfterPass(const PatternState& state) {
+  return {state.other, state.own};
+}
+
 // A configuration that its own pattern's symmetry (an edge read from its other end, say) turns
 // into another must score as that one does: the smaller index of the two, for training to fit
 // them as one weight.

@@ -27,17 +27,23 @@ int Ceil(double score) { return int(std::ceil(score)); }
 
 }  // namespace
 
-int MidgameSearch::SearchNoMove(const Position& position, int depth, int alpha, int beta) {
-  const Position passed = AfterPass(position);
-  if (LegalMoves(passed) == 0) return TerminalScore(position);
-  return -Search(passed, depth, -beta, -alpha);
+int MidgameSearch::Score(const Position& position, int depth, int alpha, int beta) {
+  return Search(position, ReadPatternState(position), depth, alpha, beta);
 }
 
-int MidgameSearch::Search(const Position& position, int depth, int alpha, int beta) {
+int MidgameSearch::SearchNoMove(const Position& position, const PatternState& patterns, int depth,
+                                int alpha, int beta) {
+  const Position passed = AfterPass(position);
+  if (LegalMoves(passed) == 0) return TerminalScore(position);
+  return -Search(passed, PatternsAfterPass(patterns), depth, -beta, -alpha);
+}
+
+int MidgameSearch::Search(const Position& position, const PatternState& patterns, int depth,
+                          int alpha, int beta) {
   if (control_.Visit()) return alpha;
   const Bitboard moves = LegalMoves(position);
-  if (!moves) return SearchNoMove(position, depth, alpha, beta);
-  if (depth == 0) return Evaluate(position);
+  if (!moves) return SearchNoMove(position, patterns, depth, alpha, beta);
+  if (depth == 0) return Evaluate(position, patterns.own, moves);
 
   int hashMove = kPass;
   if (const std::optional<TableEntry> entry = table_.Find(position)) {
@@ -51,20 +57,25 @@ int MidgameSearch::Search(const Position& position, int depth, int alpha, int be
     }
   }
   if (pruning_ == Pruning::kProbCut) {
-    if (const std::optional<int> cut = ProbCut(position, depth, alpha, beta)) return *cut;
+    if (const std::optional<int> cut = ProbCut(position, patterns, depth, alpha, beta)) {
+      return *cut;
+    }
   }
   const int alphaIn = alpha;
   int best = -kScoreBound, bestMove = kPass;
   bool first = true;
   const auto visit = [&](int square, Bitboard flips) {
     const Position next = AfterMove(position, square, flips);
+    const PatternState nextPatterns = PatternsAfterMove(patterns, square, flips);
     int score;
     if (first) {
-      score = -Search(next, depth - 1, -beta, -alpha);
+      score = -Search(next, nextPatterns, depth - 1, -beta, -alpha);
       first = false;
     } else {
-      score = -Search(next, depth - 1, -alpha - 1, -alpha);
-      if (score > alpha && score < beta) score = -Search(next, depth - 1, -beta, -alpha);
+      score = -Search(next, nextPatterns, depth - 1, -alpha - 1, -alpha);
+      if (score > alpha && score < beta) {
+        score = -Search(next, nextPatterns, depth - 1, -beta, -alpha);
+      }
     }
     if (score > best) {
       best = score;
@@ -94,8 +105,8 @@ int MidgameSearch::Search(const Position& position, int depth, int alpha, int be
 // one at most alpha. Each test is a null-window search of the shallow depth. Only estimates are
 // predicted: never where the deep search reaches the end of the game, nor for a bound beyond
 // every estimate (a finished game's score).
-std::optional<int> MidgameSearch::ProbCut(const Position& position, int depth, int alpha,
-                                          int beta) {
+std::optional<int> MidgameSearch::ProbCut(const Position& position, const PatternState& patterns,
+                                          int depth, int alpha, int beta) {
   const int empties = EmptyCount(position);
   if (depth >= empties) return std::nullopt;
   const ProbCutFit* fit = ProbCutFitFor(empties, depth);
@@ -107,26 +118,32 @@ std::optional<int> MidgameSearch::ProbCut(const Position& position, int depth, i
   };
   if (isEstimate(beta)) {
     const int bound = Ceil((beta + margin - fit->offset) / fit->slope);
-    if (isEstimate(bound) && Search(position, shallow, bound - 1, bound) >= bound) return beta;
+    if (isEstimate(bound) && Search(position, patterns, shallow, bound - 1, bound) >= bound)
+      return beta;
   }
   if (isEstimate(alpha)) {
     const int bound = Floor((alpha - margin - fit->offset) / fit->slope);
-    if (isEstimate(bound) && Search(position, shallow, bound, bound + 1) <= bound) return alpha;
+    if (isEstimate(bound) && Search(position, patterns, shallow, bound, bound + 1) <= bound)
+      return alpha;
   }
   return std::nullopt;
 }
 
-MidgameSearch::RootResult MidgameSearch::SearchRoot(const Position& position, int depth,
+MidgameSearch::RootResult MidgameSearch::SearchRoot(const Position& position,
+                                                    const PatternState& patterns, int depth,
                                                     int firstMove, int alpha, int beta) {
   RootResult result{.move = firstMove, .score = -kScoreBound, .searchedAny = false};
   for (const OrderedMove& move : MoveList(position, LegalMoves(position), firstMove)) {
     const Position next = AfterMove(position, move.square, move.flips);
+    const PatternState nextPatterns = PatternsAfterMove(patterns, move.square, move.flips);
     int score;
     if (!result.searchedAny) {
-      score = -Search(next, depth - 1, -beta, -alpha);
+      score = -Search(next, nextPatterns, depth - 1, -beta, -alpha);
     } else {
-      score = -Search(next, depth - 1, -alpha - 1, -alpha);
-      if (score > alpha && score < beta) score = -Search(next, depth - 1, -beta, -alpha);
+      score = -Search(next, nextPatterns, depth - 1, -alpha - 1, -alpha);
+      if (score > alpha && score < beta) {
+        score = -Search(next, nextPatterns, depth - 1, -beta, -alpha);
+      }
     }
     if (control_.Aborted()) break;
     if (!result.searchedAny || score > alpha) {
@@ -138,13 +155,14 @@ MidgameSearch::RootResult MidgameSearch::SearchRoot(const Position& position, in
   return result;
 }
 
-MidgameSearch::RootResult MidgameSearch::SearchAspirated(const Position& position, int depth,
+MidgameSearch::RootResult MidgameSearch::SearchAspirated(const Position& position,
+                                                         const PatternState& patterns, int depth,
                                                          int firstMove, int guess) {
   int below = kAspirationWidth, above = kAspirationWidth;
   for (;;) {
     const int alpha = std::max(guess - below, -kScoreBound);
     const int beta = std::min(guess + above, kScoreBound);
-    const RootResult result = SearchRoot(position, depth, firstMove, alpha, beta);
+    const RootResult result = SearchRoot(position, patterns, depth, firstMove, alpha, beta);
     if (control_.Aborted()) return result;
     if (result.score <= alpha && alpha > -kScoreBound) {
       below *= kAspirationGrowth;
@@ -162,11 +180,12 @@ SearchResult MidgameSearch::Run(const Position& position, int maxDepth) {
   const Bitboard moves = LegalMoves(position);
   if (!moves) return result;
   result.move = std::countr_zero(moves);
+  const PatternState patterns = ReadPatternState(position);
   for (int depth = 1; depth <= maxDepth; ++depth) {
     const RootResult root =
         depth < kAspirationDepth
-            ? SearchRoot(position, depth, result.move, -kScoreBound, kScoreBound)
-            : SearchAspirated(position, depth, result.move, result.score);
+            ? SearchRoot(position, patterns, depth, result.move, -kScoreBound, kScoreBound)
+            : SearchAspirated(position, patterns, depth, result.move, result.score);
     if (root.searchedAny) {
       result.move = root.move;
       result.score = root.score;

@@ -39,8 +39,10 @@ class MidgameSearch {
   // The score of position searched depth plies deep with a full window (meaningless once
   // stopped).
   int Score(const Position& position, int depth) {
-    return Search(position, depth, -kScoreBound, kScoreBound);
+    return Score(position, depth, -kScoreBound, kScoreBound);
   }
+  // The same within the window (alpha, beta): a bound on the far side when outside it.
+  int Score(const Position& position, int depth, int alpha, int beta);
 
  private:
   struct RootResult {
@@ -48,12 +50,18 @@ class MidgameSearch {
     int score;
     bool searchedAny;
   };
-  RootResult SearchRoot(const Position& position, int depth, int firstMove, int alpha, int beta);
-  RootResult SearchAspirated(const Position& position, int depth, int firstMove, int guess);
-  int Search(const Position& position, int depth, int alpha, int beta);
-  int SearchNoMove(const Position& position, int depth, int alpha, int beta);
+  RootResult SearchRoot(const Position& position, const PatternState& patterns, int depth,
+                        int firstMove, int alpha, int beta);
+  RootResult SearchAspirated(const Position& position, const PatternState& patterns, int depth,
+                             int firstMove, int guess);
+  // patterns is the position's pattern state, updated move by move down the tree.
+  int Search(const Position& position, const PatternState& patterns, int depth, int alpha,
+             int beta);
+  int SearchNoMove(const Position& position, const PatternState& patterns, int depth, int alpha,
+                   int beta);
   // The bound the search may return at once when a shallow search predicts it, or none.
-  std::optional<int> ProbCut(const Position& position, int depth, int alpha, int beta);
+  std::optional<int> ProbCut(const Position& position, const PatternState& patterns, int depth,
+                             int alpha, int beta);
 
   TranspositionTable& table_;
   SearchControl& control_;

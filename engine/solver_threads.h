@@ -26,6 +26,7 @@ struct SplitPoint : CancelLink {
   int beta;
   int best;
   int bestMove;
+  int margin;       // the selective solve's margin the moves are searched with (EndgameSolver)
   int helpers = 0;  // threads other than the one that split, still at work here
   // A move that beat alpha under a null window is being searched again in full. Meanwhile no
   // move is taken and no other such move searched again: both would use an alpha that the move

@@ -10,19 +10,20 @@
 namespace engine {
 namespace {
 
-// The data word: lower and upper bound (16 bits each), depth, move, kind and generation (8 bits
-// each), from the low bits up.
+// The data word: lower and upper bound (16 bits each), depth, move, kind (exact, then
+// selective) and generation (8 bits each), from the low bits up.
 std::uint64_t Pack(const TableEntry& entry, std::uint8_t generation) {
   return std::uint64_t(std::uint16_t(entry.lower)) |
          std::uint64_t(std::uint16_t(entry.upper)) << 16 |
          std::uint64_t(std::uint8_t(entry.depth)) << 32 |
          std::uint64_t(std::uint8_t(entry.move)) << 40 | std::uint64_t(entry.exact) << 48 |
-         std::uint64_t(generation) << 56;
+         std::uint64_t(entry.selective) << 49 | std::uint64_t(generation) << 56;
 }
 
 std::uint8_t GenerationOf(std::uint64_t data) { return std::uint8_t(data >> 56); }
 int DepthOf(std::uint64_t data) { return std::int8_t(data >> 32); }
 bool IsExact(std::uint64_t data) { return ((data >> 48) & 1) != 0; }
+bool IsSelective(std::uint64_t data) { return ((data >> 49) & 1) != 0; }
 // Above every depth.
 constexpr int kExactRank = 1 << 8;
 
@@ -33,7 +34,8 @@ TableEntry Unpack(const Position& position, std::uint64_t data) {
           .upper = std::int16_t(data >> 16),
           .depth = std::int8_t(data >> 32),
           .move = std::int8_t(data >> 40),
-          .exact = IsExact(data)};
+          .exact = IsExact(data),
+          .selective = IsSelective(data)};
 }
 
 // Relaxed atomic access: each word is read and written whole; the keys catch a mixed slot.
@@ -99,6 +101,8 @@ void TranspositionTable::Store(const TableEntry& entry) {
     if (Holds(bucket[i], position, old)) {
       // An exact result outlasts the heuristic searches that order the exact search's moves.
       if (current && IsExact(old) && !entry.exact) return;
+      // Nor does a likely result outlast a proven one.
+      if (current && IsExact(old) && !IsSelective(old) && entry.selective) return;
       victim = &bucket[i];
       victimRank = -1;
       break;
@@ -124,14 +128,15 @@ void TranspositionTable::Store(const TableEntry& entry) {
 }
 
 void TranspositionTable::StoreResult(const Position& position, int best, int alpha, int beta,
-                                     int limit, int depth, int move, bool exact) {
+                                     int limit, int depth, int move, bool exact, bool selective) {
   Store({.own = position.own,
          .other = position.other,
          .lower = std::int16_t(best > alpha ? best : -limit),
          .upper = std::int16_t(best < beta ? best : limit),
          .depth = std::int8_t(depth),
          .move = std::int8_t(move),
-         .exact = exact});
+         .exact = exact,
+         .selective = selective});
 }
 
 }  // namespace engine

@@ -12,7 +12,9 @@ namespace engine {
 
 // What a search learnt about a position: its score lies in [lower, upper] when searched to
 // depth, and move was the best move found (kPass when none). Heuristic and exact results
-// differ in `exact`; each search uses only bounds of its own kind.
+// differ in `exact`; each search uses only bounds of its own kind. An exact result that is
+// `selective` comes from a solve that cut nodes it predicted to fall outside the window: its
+// bounds are likely, not proven, and only its move serves the proving solve.
 struct TableEntry {
   Bitboard own;
   Bitboard other;
@@ -21,6 +23,7 @@ struct TableEntry {
   std::int8_t depth;
   std::int8_t move;
   bool exact;
+  bool selective = false;
 };
 
 // A fixed-size hash table of search results, addressed by the full position so that a stored
@@ -42,13 +45,14 @@ class TranspositionTable {
   void Prefetch(const Position& position) const { __builtin_prefetch(BucketOf(position)); }
   // Stores entry in its position's bucket of two slots, in place of an older result about the
   // same position, or else of a result of an earlier search, or else of the shallower result.
-  // A heuristic result never replaces an exact one of the same search.
+  // A heuristic result never replaces an exact one of the same search, and a selective one
+  // never a proven one of the same position.
   void Store(const TableEntry& entry);
   // Stores what a search of position within the window (alpha, beta) found: best is exact
   // inside the window, an upper bound at or below alpha and a lower bound at or above beta;
   // the other side of a bound is left open at ±limit.
   void StoreResult(const Position& position, int best, int alpha, int beta, int limit, int depth,
-                   int move, bool exact);
+                   int move, bool exact, bool selective = false);
 
  private:
   // The key words hold the position's boards each mixed with the data word, so that a slot

@@ -2,9 +2,10 @@
 // kandrix-engine-match: games between two levels of the computer opponent, with the win rate
 // and the time each level takes per move.
 //   kandrix-engine-match --levels A,B [--games N] [--seed S] [--opening-plies K]
-//                        [--dump-empties E,...]
+//                        [--dump-empties E,...] [--weights-b FILE]
 // Games come in pairs on the same opening (K random moves from the start, chosen by the seed and
-// the pair), the levels swapping colours between the two games of a pair.
+// the pair), the levels swapping colours between the two games of a pair. With --weights-b,
+// level B evaluates with the weights of FILE and level A with the built-in ones.
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -20,7 +21,9 @@
 #include "bench/engine/cpu_time.h"
 #include "engine/bitboard.h"
 #include "engine/engine.h"
+#include "engine/evaluation.h"
 #include "engine/position_text.h"
+#include "engine/weights.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ struct Options {
   std::uint64_t seed = 1;
   int openingPlies = 6;
   std::set<int> dumpEmpties;  // print the positions reached with these many empty squares
+  std::string weightsB;       // level B's weights file; empty: the built-in weights
 };
 
 constexpr engine::Position kStart{.own = 0x0000000810000000ULL, .other = 0x0000001008000000ULL};
@@ -53,6 +57,10 @@ std::vector<int> ParseList(std::string_view text) {
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view option = argv[i];
+    if (option == "--weights-b") {
+      options.weightsB = argv[i + 1];
+      continue;
+    }
     const std::vector<int> values = ParseList(argv[i + 1]);
     if (values.empty()) return false;
     if (option == "--levels" && values.size() == 2) {
@@ -108,8 +116,10 @@ engine::Position Opening(int plies, std::uint64_t seed, bool& blackToMove) {
 }
 
 // Plays one game; returns the final disc margin for the side that moved first in position.
+// Each side evaluates with its own weights (nullptr: the built-in ones).
 int PlayGame(engine::Position position, bool blackToMove, const int (&levels)[2],
-             std::uint64_t seed, const Options& options, MoveTimes (&times)[2]) {
+             const engine::EvaluationWeights* (&weights)[2], std::uint64_t seed,
+             const Options& options, MoveTimes (&times)[2]) {
   engine::Searcher searchers[2] = {engine::Searcher(kTableBytes), engine::Searcher(kTableBytes)};
   const std::atomic<bool> never{false};
   int mover = 0;
@@ -120,6 +130,7 @@ int PlayGame(engine::Position position, bool blackToMove, const int (&levels)[2]
     }
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    engine::UseWeights(weights[mover]);
     const int move = searchers[mover].ChooseMove(position, levels[mover], seed, never);
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
@@ -142,10 +153,20 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) {
     std::fputs(
         "usage: kandrix-engine-match --levels A,B [--games N] [--seed S] [--opening-plies K]\n"
-        "                            [--dump-empties E,...]\n",
+        "                            [--dump-empties E,...] [--weights-b FILE]\n",
         stderr);
     return 2;
   }
+  engine::LoadedWeights loadedB;
+  if (!options.weightsB.empty()) {
+    loadedB = engine::ReadWeightsFile(options.weightsB);
+    if (!loadedB.error.empty()) {
+      std::fprintf(stderr, "kandrix-engine-match: %s: %s\n", options.weightsB.c_str(),
+                   loadedB.error.c_str());
+      return 1;
+    }
+  }
+  const engine::EvaluationWeights* weightsB = options.weightsB.empty() ? nullptr : &loadedB.weights;
   MoveTimes times[2];                   // of level A and level B
   int wins = 0, draws = 0, losses = 0;  // of level A
   const bool dumping = !options.dumpEmpties.empty();
@@ -156,8 +177,11 @@ int main(int argc, char** argv) {
     const bool aFirst = game % 2 == 0;
     const int levels[2] = {aFirst ? options.levelA : options.levelB,
                            aFirst ? options.levelB : options.levelA};
+    const engine::EvaluationWeights* weights[2] = {aFirst ? nullptr : weightsB,
+                                                   aFirst ? weightsB : nullptr};
     MoveTimes gameTimes[2];
-    const int margin = PlayGame(opening, blackToMove, levels, pairSeed, options, gameTimes);
+    const int margin =
+        PlayGame(opening, blackToMove, levels, weights, pairSeed, options, gameTimes);
     const int marginA = aFirst ? margin : -margin;
     wins += marginA > 0;
     draws += marginA == 0;

@@ -50,8 +50,8 @@ TEST(EndgameKernels, LastSquaresAgreeWithPlainAlphaBetaInEveryBuild) {
   }
 }
 
-// Every build lists each legal move once, in square order, with the position after it and the
-// same key.
+// Every build lists each legal move once, in square order, with the position after it, the
+// replies there and the same key.
 TEST(EndgameKernels, EveryBuildListsTheSameMoves) {
   for (int empties : {6, 10, 14, 20, 30}) {
     for (std::uint64_t seed = 0; seed < 40; ++seed) {
@@ -68,6 +68,7 @@ TEST(EndgameKernels, EveryBuildListsTheSameMoves) {
         const Position next = engine::AfterMove(position, square);
         EXPECT_EQ(portable[i].next.own, next.own);
         EXPECT_EQ(portable[i].next.other, next.other);
+        EXPECT_EQ(portable[i].replies, engine::LegalMoves(next));
       }
       if (!engine::VectorKernels()) continue;
       std::array<engine::EndgameMove, 32> vector{};
@@ -76,6 +77,7 @@ TEST(EndgameKernels, EveryBuildListsTheSameMoves) {
         EXPECT_EQ(vector[i].square, portable[i].square);
         EXPECT_EQ(vector[i].next.own, portable[i].next.own);
         EXPECT_EQ(vector[i].next.other, portable[i].next.other);
+        EXPECT_EQ(vector[i].replies, portable[i].replies);
         EXPECT_EQ(vector[i].key, portable[i].key);
       }
     }
@@ -121,6 +123,32 @@ TEST(TranspositionTable, HeuristicResultsLeaveExactOnesInPlace) {
   table.StoreResult(other, -2, -3, -1, 64, 20, 11, true);
   ASSERT_TRUE(table.Find(other));
   EXPECT_TRUE(table.Find(other)->exact);
+}
+
+// The selective solve before a proving one shares its table: its likely bounds must neither
+// push out a proven result about the same position nor pass for one.
+TEST(TranspositionTable, SelectiveResultsLeaveProvenOnesInPlace) {
+  engine::TranspositionTable table(std::size_t{1} << 16);
+  const Position position = RandomGamePosition(20, 5);
+  table.StoreResult(position, 6, 5, 7, 64, 20, 19, true);
+  table.StoreResult(position, 10, 9, 11, 64, 20, 26, true, true);
+  std::optional<engine::TableEntry> entry = table.Find(position);
+  ASSERT_TRUE(entry);
+  EXPECT_FALSE(entry->selective);
+  EXPECT_EQ(entry->lower, 6);
+  EXPECT_EQ(entry->move, 19);
+  // A proven result replaces a selective one, which keeps its kind until then.
+  const Position other = RandomGamePosition(20, 6);
+  table.StoreResult(other, 10, 9, 11, 64, 20, 26, true, true);
+  entry = table.Find(other);
+  ASSERT_TRUE(entry);
+  EXPECT_TRUE(entry->exact);
+  EXPECT_TRUE(entry->selective);
+  table.StoreResult(other, -2, -3, -1, 64, 20, 11, true);
+  entry = table.Find(other);
+  ASSERT_TRUE(entry);
+  EXPECT_FALSE(entry->selective);
+  EXPECT_EQ(entry->move, 11);
 }
 
 // Every node the solver visits is in its count, those of the searches of the evaluation that

@@ -104,6 +104,44 @@ TEST(Evaluation, EachSquareIsReadByItsPatterns) {
   }
 }
 
+// The pattern state a search updates move by move, passes included, is the one read afresh from
+// each position of random games, for both sides, and scores the same with any weights.
+TEST(Evaluation, PatternsUpdatedByMovesEqualThoseReadAfresh) {
+  const engine::EvaluationWeights random = RandomWeights();
+  for (const engine::EvaluationWeights* weights : {&random, &engine::ShippedWeights()}) {
+    engine::UseWeights(weights);
+    for (std::uint64_t game = 0; game < 40; ++game) {
+      std::mt19937_64 chance(900 + game);
+      Position position = random_positions::kStart;
+      engine::PatternState patterns = engine::ReadPatternState(position);
+      while (!engine::IsGameOver(position)) {
+        const Bitboard moves = engine::LegalMoves(position);
+        if (!moves) {
+          position = engine::AfterPass(position);
+          patterns = engine::PatternsAfterPass(patterns);
+          continue;
+        }
+        const int square = random_positions::RandomMove(position, chance);
+        const Bitboard flips = engine::Flips(position, square);
+        patterns = engine::PatternsAfterMove(patterns, square, flips);
+        position = engine::AfterMove(position, square, flips);
+        SCOPED_TRACE(engine::PositionText(position, true));
+        const engine::PatternState afresh = engine::ReadPatternState(position);
+        ASSERT_EQ(patterns.own, afresh.own);
+        ASSERT_EQ(patterns.other, afresh.other);
+        engine::PatternIndexes read;
+        engine::ReadPatterns(position, read);
+        ASSERT_EQ(patterns.own, read);
+        engine::ReadPatterns(engine::AfterPass(position), read);
+        ASSERT_EQ(patterns.other, read);
+        ASSERT_EQ(engine::Evaluate(position, patterns.own, engine::LegalMoves(position)),
+                  engine::Evaluate(position));
+      }
+    }
+  }
+  engine::UseWeights(nullptr);
+}
+
 std::string WriteFile(const std::string& name, const std::vector<unsigned char>& bytes) {
   const std::string path = testing::TempDir() + name;
   std::ofstream(path, std::ios::binary)

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# kandrix-train makes the same weights on one thread as on several: every label is searched
-# from an empty table of its thread's own, whichever thread takes it.
+# kandrix-train makes the same weights on one thread as on several: every game is played from
+# its own seed and every label searched from an empty table of its thread's own, whichever thread
+# takes it, and the fits add their sums in the same order.
 #   kandrix_train_threads_test.sh path/to/kandrix-train
 set -eu
 train=$1

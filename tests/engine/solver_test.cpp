@@ -3,6 +3,7 @@
 // a glance.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/bitboard.h"
@@ -37,6 +38,22 @@ void ExpectMoveReachesScore(const Position& position, const engine::Solution& so
   const Position next = engine::AfterMove(position, solution.move);
   EXPECT_EQ(engine::EndgameSolver(table, control).Solve(next, -score - 1, -score + 1), -score)
       << "move " << engine::SquareName(solution.move);
+}
+
+// From each guess the root ends with the exact score and a move that reaches it, a fresh table
+// each time.
+void ExpectSolvedFromGuesses(engine::TranspositionTable& table, const Position& position, int exact,
+                             std::initializer_list<int> guesses) {
+  for (const int guess : guesses) {
+    SCOPED_TRACE("guess " + std::to_string(guess));
+    table.NewSearch();
+    engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+    const engine::Solution solution =
+        engine::EndgameSolver(table, control).SolveRoot(position, engine::kPass, guess);
+    EXPECT_EQ(solution.score, exact);
+    EXPECT_TRUE(solution.complete);
+    ExpectMoveReachesScore(position, solution, exact);
+  }
 }
 
 struct GameCase {
@@ -93,16 +110,44 @@ TEST(Solver, FindsTheExactScoreFromAnyGuess) {
     const Position position = RandomGamePosition(12, 70 + seed);
     SCOPED_TRACE(engine::PositionText(position, true));
     const int exact = reference_search::ExactScore(position);
-    for (int guess : {-64, exact - 9, exact - 1, exact, exact + 2, 64}) {
-      SCOPED_TRACE("guess " + std::to_string(guess));
-      table.NewSearch();
-      engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
-      const engine::Solution solution =
-          engine::EndgameSolver(table, control).SolveRoot(position, engine::kPass, guess);
-      EXPECT_EQ(solution.score, exact);
-      EXPECT_TRUE(solution.complete);
-      ExpectMoveReachesScore(position, solution, exact);
+    ExpectSolvedFromGuesses(table, position, exact,
+                            {-64, exact - 9, exact - 1, exact, exact + 2, 64});
+  }
+}
+
+// With many empty squares a selective solve, which cuts nodes on a prediction, runs before the
+// proving one and shares its table: the root's score and move are still exact, from any guess.
+// The full-window search without the root's passes is the yardstick.
+TEST(Solver, SelectiveSolveBeforehandLeavesTheScoreExact) {
+  engine::TranspositionTable table(std::size_t{16} << 20);
+  // Two of the quicker random positions at the fewest empty squares the selective solve takes.
+  for (const std::uint64_t seed : {42, 45}) {
+    const Position position = RandomGamePosition(20, seed);
+    SCOPED_TRACE(engine::PositionText(position, true));
+    engine::SearchControl plain(kNeverStop, engine::SearchControl::kUnlimited);
+    const int exact = engine::EndgameSolver(table, plain).Solve(position, -65, 65);
+    ExpectSolvedFromGuesses(table, position, exact, {exact - 20, exact + 6});
+    EXPECT_EQ(engine::SolveExactly(position, std::size_t{16} << 20, 2).score, exact);
+  }
+}
+
+// A selective result in the table, however wrong, only orders the proving solve: here every
+// position after a move of the root is claimed to be won by the full board, and the solve still
+// finds the exact score.
+TEST(Solver, SelectiveResultsInTheTableNeverDecideTheScore) {
+  engine::TranspositionTable table(kTableBytes);
+  for (std::uint64_t seed = 0; seed < 4; ++seed) {
+    const Position position = RandomGamePosition(12, 80 + seed);
+    SCOPED_TRACE(engine::PositionText(position, true));
+    table.NewSearch();
+    for (engine::Bitboard moves = engine::LegalMoves(position); moves;) {
+      const Position next = engine::AfterMove(position, engine::PopSquare(moves));
+      table.StoreResult(next, 64, 63, 65, 64, 11, engine::kPass, true, true);
     }
+    engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
+    const engine::Solution solution =
+        engine::EndgameSolver(table, control).SolveRoot(position, engine::kPass, 0);
+    EXPECT_EQ(solution.score, reference_search::ExactScore(position));
   }
 }
 

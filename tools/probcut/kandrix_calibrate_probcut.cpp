@@ -56,7 +56,7 @@ int PhaseOf(int empties) {
 // Up to `perPhase` positions of each phase, in an order shuffled by the seed.
 std::vector<std::vector<engine::Position>> PickPositions(const Recipe& recipe) {
   std::vector<training::Sample> samples;
-  training::PlayGames(recipe.games, kPlayDepth, recipe.seed, samples);
+  training::PlayGames(recipe.games, kPlayDepth, recipe.seed, 1, samples);
   std::mt19937_64 random(recipe.seed);
   std::shuffle(samples.begin(), samples.end(), random);
   std::vector<std::vector<engine::Position>> picked(engine::kProbCutPhases);

@@ -8,7 +8,7 @@
 namespace training {
 
 // How well a phase's weights fit its labels: root mean square errors in discs, on the samples
-// fitted and on the one in ten held out of the fit.
+// fitted and on those of one game in ten, held out of the fit.
 struct FitError {
   double trained = 0;
   double heldOut = 0;
@@ -18,8 +18,9 @@ struct FitError {
 // Fits one phase's weights (starting from those in `weights`) to the labelled samples within
 // two empty squares of the phase, by gradient descent on the squared error with each weight's
 // step scaled by how often it occurs; stops once the held-out error no longer falls, or after
-// maxEpochs passes over the samples.
-FitError FitPhase(const std::vector<Sample>& samples, int phase, int maxEpochs,
+// maxEpochs passes over the samples. The passes run on `threads` threads; the weights are the
+// same on any number.
+FitError FitPhase(const std::vector<Sample>& samples, int phase, int maxEpochs, int threads,
                   engine::EvaluationWeights& weights);
 
 }  // namespace training

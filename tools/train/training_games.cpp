@@ -3,18 +3,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <mutex>
 #include <random>
-#include <thread>
 
 #include "engine/bitboard.h"
 #include "engine/endgame.h"
 #include "engine/evaluation.h"
 #include "engine/search.h"
 #include "engine/transposition.h"
+#include "tools/train/parallel.h"
 
 namespace training {
 namespace {
@@ -41,8 +37,7 @@ int BestMove(const engine::Position& position, int depth) {
   return engine::MidgameSearch(Table(), control).Run(position, depth).move;
 }
 
-// Calls label on each chosen sample, shared out among `threads` threads; a run that lasts more
-// than a second tells how many are done, once a second.
+// Calls label on each chosen sample, on `threads` threads.
 template <class Chosen, class Label>
 void LabelEach(std::vector<Sample>& samples, Chosen chosen, int threads, const char* what,
                Label label) {
@@ -50,49 +45,44 @@ void LabelEach(std::vector<Sample>& samples, Chosen chosen, int threads, const c
   for (Sample& sample : samples) {
     if (chosen(sample)) todo.push_back(&sample);
   }
-  std::atomic<std::size_t> next{0};
-  std::size_t done = 0;
-  std::mutex mutex;
-  std::condition_variable allDone;
-  std::vector<std::jthread> workers;
-  for (int i = 0; i < std::max(threads, 1); ++i) {
-    workers.emplace_back([&] {
-      for (std::size_t task = next++; task < todo.size(); task = next++) {
-        label(*todo[task]);
-        const std::lock_guard lock(mutex);
-        if (++done == todo.size()) allDone.notify_one();
-      }
-    });
+  ForEach(todo.size(), threads, what, [&](std::size_t task) { label(*todo[task]); });
+}
+
+// The positions of game number `game` where the side to move can move, played from its own
+// random sequence.
+std::vector<Sample> PlayGame(int game, int depth, std::mt19937_64& random) {
+  std::vector<Sample> samples;
+  engine::Position position = kStart;
+  const int randomPlies = 2 + int(random() % 15);
+  for (int ply = 0; !engine::IsGameOver(position); ++ply) {
+    const engine::Bitboard moves = engine::LegalMoves(position);
+    if (!moves) {
+      position = engine::AfterPass(position);
+      continue;
+    }
+    if (ply >= randomPlies) {
+      samples.push_back(
+          {.position = position, .empties = engine::EmptyCount(position), .game = game});
+    }
+    const bool randomly = ply < randomPlies || random() % 10 == 0;
+    const int move = randomly ? RandomMove(moves, random) : BestMove(position, depth);
+    position = engine::AfterMove(position, move);
   }
-  std::unique_lock lock(mutex);
-  bool told = false;
-  while (!allDone.wait_for(lock, std::chrono::seconds(1), [&] { return done == todo.size(); })) {
-    std::fprintf(stderr, "\r  %zu of %zu %s", done, todo.size(), what);
-    told = true;
-  }
-  if (told) std::fprintf(stderr, "\r  %zu of %zu %s\n", done, todo.size(), what);
+  return samples;
 }
 
 }  // namespace
 
-void PlayGames(int games, int depth, std::uint64_t seed, std::vector<Sample>& samples) {
-  std::mt19937_64 random(seed);
-  for (int game = 0; game < games; ++game) {
-    engine::Position position = kStart;
-    const int randomPlies = 2 + int(random() % 15);
-    for (int ply = 0; !engine::IsGameOver(position); ++ply) {
-      const engine::Bitboard moves = engine::LegalMoves(position);
-      if (!moves) {
-        position = engine::AfterPass(position);
-        continue;
-      }
-      if (ply >= randomPlies) {
-        samples.push_back({.position = position, .empties = engine::EmptyCount(position)});
-      }
-      const bool randomly = ply < randomPlies || random() % 10 == 0;
-      const int move = randomly ? RandomMove(moves, random) : BestMove(position, depth);
-      position = engine::AfterMove(position, move);
-    }
+void PlayGames(int games, int depth, std::uint64_t seed, int threads,
+               std::vector<Sample>& samples) {
+  std::vector<std::vector<Sample>> played(std::size_t(std::max(games, 0)));
+  ForEach(played.size(), threads, "games played", [&](std::size_t game) {
+    std::seed_seq gameSeed{std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(game)};
+    std::mt19937_64 random(gameSeed);
+    played[game] = PlayGame(int(game), depth, random);
+  });
+  for (const std::vector<Sample>& game : played) {
+    samples.insert(samples.end(), game.begin(), game.end());
   }
 }
 
@@ -109,9 +99,9 @@ void LabelExactly(std::vector<Sample>& samples, int empties, int threads) {
   });
 }
 
-void LabelBySearch(std::vector<Sample>& samples, int empties, int depth, int threads) {
-  const auto chosen = [empties](const Sample& sample) {
-    return sample.empties == empties && !sample.exact;
+void LabelBySearch(std::vector<Sample>& samples, int fewest, int most, int depth, int threads) {
+  const auto chosen = [fewest, most](const Sample& sample) {
+    return sample.empties >= fewest && sample.empties <= most && !sample.exact;
   };
   LabelEach(samples, chosen, threads, "positions searched", [depth](Sample& sample) {
     engine::SearchControl control(kNeverStop, engine::SearchControl::kUnlimited);
