@@ -66,7 +66,7 @@ void Coach::Post(std::uint64_t round, const Advice& advice, const Advised& advis
 // The quick pass, then the deep one; the line follows the deep pass's best move with quick
 // analyses of the positions it leads to.
 void Coach::Run(const engine::Position& position, std::uint64_t round, const Advised& advised) {
-  const engine::Analysis quick = engine::AnalyseMoves(position, kQuick, stop_);
+  const engine::Analysis quick = engine::AnalyseMoves(position, quick_, stop_);
   if (stop_) return;
   Post(round, {.moves = CoachedMoves(quick), .line = {}, .final = false}, advised);
   const engine::Analysis deep = engine::AnalyseMoves(position, deep_, stop_);
@@ -78,7 +78,7 @@ void Coach::Run(const engine::Position& position, std::uint64_t round, const Adv
     const int best = step.moves.front().move;
     advice.line.push_back(PlayedMoveOf(best));
     at = After(at, best);
-    step = engine::AnalyseMoves(at, kQuick, stop_);
+    step = engine::AnalyseMoves(at, quick_, stop_);
     if (stop_) return;
   }
   Post(round, advice, advised);

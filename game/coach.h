@@ -41,12 +41,15 @@ class Coach {
       .depth = 4, .exactEmpties = 12, .tableBytes = std::size_t{1} << 20};
   static constexpr engine::AnalysisLimits kDeep{
       .depth = 10, .exactEmpties = 20, .tableBytes = std::size_t{8} << 20};
+  // The lightest search that still scores every move, in a small table.
+  static constexpr engine::AnalysisLimits kLightest{
+      .depth = 1, .exactEmpties = 4, .tableBytes = std::size_t{64} << 10};
   static constexpr int kLineLength = 6;
 
   explicit Coach(ComputerPlayer::Poster post);
-  // The deep pass searches as deep as the quick one, for programs that drive many windows and
-  // need not wait for the deeper search.
-  void SearchOnlyQuickly() { deep_ = kQuick; }
+  // Both passes search as lightly as can be, for programs that drive many windows and need
+  // not wait for the coach's searches.
+  void SearchOnlyQuickly() { quick_ = deep_ = kLightest; }
   ~Coach();
   Coach(const Coach&) = delete;
   Coach& operator=(const Coach&) = delete;
@@ -63,6 +66,7 @@ class Coach {
   void Post(std::uint64_t round, const Advice& advice, const Advised& advised);
 
   ComputerPlayer::Poster post_;
+  engine::AnalysisLimits quick_ = kQuick;
   engine::AnalysisLimits deep_ = kDeep;
   std::atomic<bool> stop_{false};
   std::thread thread_;

@@ -17,9 +17,9 @@ Session::Session(ComputerPlayer::Poster post)
       computer_(std::make_unique<ComputerPlayer>(post)),
       analyst_(std::make_unique<GameAnalyst>(std::move(post))) {}
 
-void Session::UseAnalysisPasses(std::vector<AnalysisPass> passes) {
+void Session::UseAnalysisPasses(std::vector<AnalysisPass> passes, int threads) {
   analyst_->Cancel();
-  analyst_ = std::make_unique<GameAnalyst>(post_, std::move(passes));
+  analyst_ = std::make_unique<GameAnalyst>(post_, std::move(passes), threads);
 }
 
 Session::~Session() = default;

@@ -42,9 +42,9 @@ class Session {
  public:
   // Both the computer and the analyst hand their answers to the window's thread through post.
   explicit Session(ComputerPlayer::Poster post);
-  // The passes the analysis of a game runs instead of the standard ones, for programs that
-  // drive many windows and need not wait for the strongest search.
-  void UseAnalysisPasses(std::vector<AnalysisPass> passes);
+  // The passes the analysis of a game runs instead of the standard ones, on so many threads,
+  // for programs that drive many windows and need not wait for the strongest search.
+  void UseAnalysisPasses(std::vector<AnalysisPass> passes, int threads = AnalysisThreads());
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -43,12 +43,11 @@ namespace {
 using fuzz::Event;
 using fuzz::EventKind;
 
-// The seeds of the short run: sixteen of the first 300 that play long sequences with games to
-// their end, taken from those that passed when the generator learnt the review, the looks,
-// speech and the records; most of the others broke on faults found then, which a campaign
-// finds again.
-constexpr std::array<std::uint64_t, 16> kCiSeeds{5,   9,   48,  77,  82,  94,  114, 205,
-                                                 208, 222, 248, 266, 276, 288, 292, 295};
+// The seeds of the short run: sixteen of the first 110 that play long sequences with games to
+// their end and press every key between them. Seeds 1 to 16 keep every invariant too, but end
+// only 9 games between them.
+constexpr std::array<std::uint64_t, 16> kCiSeeds{4,  6,  7,  10, 14, 17, 19, 23,
+                                                 35, 41, 42, 44, 50, 56, 61, 107};
 constexpr std::uint64_t kSeeds = kCiSeeds.size();
 constexpr std::size_t kEvents = 400;
 constexpr std::size_t kShrinkTries = 4000;
@@ -289,6 +288,29 @@ TEST(EventFuzz, ChecksNameAPlantedFault) {
     ASSERT_TRUE(broken) << fault.what;
     EXPECT_EQ(broken->what, fault.what) << broken->detail;
   }
+}
+
+// A copy reads back as the game on, or the copy check names it. Where neither side can move and
+// Pass is offered, a copy leaves out that last pass, which reading it back plays.
+TEST(EventFuzz, TheCopyCheckExpectsTheLastPassLeftOut) {
+  Grid final;  // black everywhere but column h, white below an empty h1: no move for either
+  ForEachSquare([&](int x, int y) { final(x, y) = x < 8 ? cvBlack : y > 1 ? cvWhite : cvEmpty; });
+  fuzz::Window window(1024, 738);
+  window.user.Click(*window.form.Button2);
+  window.form.Session().PutPosition(final, cvBlack);
+  window.form.Action3Execute();
+  ASSERT_TRUE(window.form.Button3->Visible() && window.form.Button3->Enabled());
+  fuzz::Observation copying = fuzz::Observe(window.form, window.backend.Audio());
+  copying.copying = true;
+  fuzz::Apply(*fuzz::ParseEvent("key Ctrl+C"), window);
+  const std::string copy = window.backend.ClipboardText();
+  EXPECT_FALSE(fuzz::CheckRecords(copying, window.form, copy)) << copy;
+  // Once the pass is played the same text reads back as the game, and another game's does not.
+  window.user.Click(*window.form.Button3);
+  EXPECT_FALSE(fuzz::CheckRecords(copying, window.form, copy)) << copy;
+  const auto broken = fuzz::CheckRecords(copying, window.form, "f5");
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->what, "copy") << broken->detail;
 }
 
 }  // namespace

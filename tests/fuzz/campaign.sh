@@ -14,7 +14,9 @@
 #   nice -n 19 tests/fuzz/campaign.sh build-asan/tests/kandrix_tests fuzz-campaign 10000000 &
 # The same command again resumes where the campaign stopped; FIRST_SEED starts elsewhere.
 # KANDRIX_FUZZ_STRETCH sets the seeds per process and round (200), KANDRIX_FUZZ_JOBS the
-# number of processes (one per core).
+# number of processes (one per core). Under the sanitizers each process keeps 16 MB of freed
+# memory away from reuse, not 256 MB, so that many processes fit beside each other; every check
+# stays on. An ASAN_OPTIONS of one's own replaces that.
 set -u
 if [ $# -lt 2 ]; then
   echo "usage: $0 TESTS_BINARY STATE_DIR [EVENTS [FIRST_SEED]]" >&2
@@ -25,6 +27,7 @@ STATE=$2
 WANTED=${3:-10000000}
 JOBS=${KANDRIX_FUZZ_JOBS:-$(nproc)}
 STRETCH=${KANDRIX_FUZZ_STRETCH:-200}
+export ASAN_OPTIONS=${ASAN_OPTIONS-quarantine_size_mb=16}
 
 mkdir -p "$STATE" || exit 1
 if [ $# -ge 4 ]; then

@@ -307,10 +307,10 @@ std::optional<Event> ParseEvent(std::string_view line) {
 
 Window::Window(int width, int height)
     : firstArea{0, 0, width, height}, backend(firstArea), form(backend), user(form) {
-  // The quick pass alone, and a coach that searches only quickly: the window's analysis as it
-  // shows, without the deeper passes' minutes a game under the sanitizers.
-  const auto& standard = game::GameAnalyst::StandardPasses();
-  form.Session().UseAnalysisPasses({standard.front()});
+  // One light pass on one thread, and a coach that searches as lightly: the window's analysis
+  // as it shows, without the deeper passes' minutes a game under the sanitizers, nor a thread
+  // and a table for every core each time.
+  form.Session().UseAnalysisPasses({{.limits = game::Coach::kLightest}}, 1);
   form.TeachingCoach().SearchOnlyQuickly();
   form.OpenSpeechWith(
       [this] { return std::make_unique<toolkit::SpeechIntoRecorder>(backend.Speech()); });

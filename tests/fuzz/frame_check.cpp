@@ -59,9 +59,17 @@ class Row {
   std::vector<Stretch> covered_;
 };
 
-// Lays out row y of a control and its children as the window shows them: in creation order,
-// each inside its parent, hidden ones with all their children left out.
-void Lay(const TControl& control, TPoint origin, const TRect& clip, int y, Row& row) {
+// A control with a look, where the window shows it: the part of its rectangle inside every
+// parent, and the rectangle its look starts at.
+struct Placed {
+  TRect area;
+  TRect rect;
+  const Bitmap* look;
+};
+
+// Lists the controls with a look as the window lays them out, in creation order, each inside its
+// parent, hidden ones with all their children left out; the later lie over the earlier.
+void Place(const TControl& control, TPoint origin, const TRect& clip, std::vector<Placed>& placed) {
   if (!control.Visible()) return;
   const TRect rect = toolkit::Bounds(origin.X + control.Left(), origin.Y + control.Top(),
                                      control.Width(), control.Height());
@@ -70,10 +78,18 @@ void Lay(const TControl& control, TPoint origin, const TRect& clip, int y, Row& 
   if (const Bitmap* look = control.Appearance()) {
     const TRect shown = toolkit::Intersect(
         area, toolkit::Bounds(rect.Left, rect.Top, look->Width(), look->Height()));
-    if (!shown.IsEmpty())
-      row.Cover({shown.Left, shown.Right, look, shown.Left - rect.Left, y - rect.Top});
+    if (!shown.IsEmpty()) placed.push_back({shown, rect, look});
   }
-  for (const auto& child : control.Children()) Lay(*child, {rect.Left, rect.Top}, area, y, row);
+  for (const auto& child : control.Children()) Place(*child, {rect.Left, rect.Top}, area, placed);
+}
+
+// Lays out row y of the window from the controls placed.
+void Lay(const std::vector<Placed>& placed, int y, Row& row) {
+  for (const Placed& part : placed) {
+    if (y < part.area.Top || y >= part.area.Bottom) continue;
+    row.Cover({part.area.Left, part.area.Right, part.look, part.area.Left - part.rect.Left,
+               y - part.rect.Top});
+  }
 }
 
 // The pixels of a look's row from (x, y) on.
@@ -123,10 +139,12 @@ std::optional<Broken> CheckFrame(const TForm1& form, std::size_t phase) {
                                std::to_string(shown.Height()) + ", the window " +
                                std::to_string(width) + " x " + std::to_string(height)};
   const toolkit::TColor background = form.Color();
+  std::vector<Placed> placed;
+  for (const auto& child : form.Children()) Place(*child, {0, 0}, {0, 0, width, height}, placed);
   Row row;
   for (int y = int(phase % kRowStep); y < height; y += kRowStep) {
     row.Clear(width);
-    for (const auto& child : form.Children()) Lay(*child, {0, 0}, {0, y, width, y + 1}, y, row);
+    Lay(placed, y, row);
     const auto shownRow = shown.Pixels().subspan(std::size_t(y) * std::size_t(width), width);
     for (const Stretch& part : row.Stretches()) {
       const auto seen =

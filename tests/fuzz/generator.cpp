@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <numeric>
 #include <vector>
 
 #include "tests/fuzz/clipboard_texts.h"
@@ -218,8 +219,12 @@ Event EventGenerator::TableKey(KeyCommand command) {
 }
 
 Event EventGenerator::WorkArea() {
-  const toolkit::TPoint area = kWorkAreas[Below(int(std::size(kWorkAreas)))];
-  return At(EventKind::WorkArea, area.X, area.Y);
+  const int total =
+      std::accumulate(std::begin(kWorkAreas), std::end(kWorkAreas), 0,
+                      [](int sum, const WorkAreaChance& c) { return sum + c.weight; });
+  const WorkAreaChance* chosen = std::begin(kWorkAreas);
+  for (int roll = Below(total); roll >= chosen->weight; ++chosen) roll -= chosen->weight;
+  return At(EventKind::WorkArea, chosen->area.X, chosen->area.Y);
 }
 
 Event EventGenerator::LegalSquare(const TForm1& form) {

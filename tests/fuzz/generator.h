@@ -10,11 +10,16 @@
 
 namespace fuzz {
 
-// The work areas a sequence is played on: common desktops, narrow ones, ones not wider than
-// tall, and tiny ones.
-inline constexpr toolkit::TPoint kWorkAreas[] = {{1920, 1040}, {1024, 738}, {1200, 1100},
-                                                 {1001, 1000}, {800, 1000}, {300, 200},
-                                                 {90, 60},     {1, 1}};
+// The work areas a sequence is played on, with how often each is chosen: common desktops, small
+// ones most often (their boards are painted and checked the quickest), narrow ones, ones not
+// wider than tall, and tiny ones.
+struct WorkAreaChance {
+  toolkit::TPoint area;
+  int weight;
+};
+inline constexpr WorkAreaChance kWorkAreas[] = {
+    {{1920, 1040}, 2}, {{1024, 738}, 2}, {{1200, 1100}, 1}, {{1001, 1000}, 1}, {{800, 1000}, 2},
+    {{640, 480}, 5},   {{480, 360}, 5},  {{300, 200}, 2},   {{90, 60}, 1},     {{1, 1}, 1}};
 
 // The highest level whose answers are waited for: the higher ones may search for minutes under
 // the sanitizers, so their searches are only ever given up.

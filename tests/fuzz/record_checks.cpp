@@ -5,22 +5,33 @@
 
 #include "game/record.h"
 #include "tests/fuzz/invariants.h"
+#include "tests/fuzz/plain_rules.h"
 #include "ui/catalogue.h"
 
 namespace fuzz {
 
 namespace {
 
+// The turns a copy of the game reads back as. Where neither side can move and Pass is offered,
+// the pass is the one turn left and ends the game; a record leaves out such a last pass, and
+// reading it back plays it.
+std::vector<PlayedMove> TurnsCopied(const TForm1& form) {
+  std::vector<PlayedMove> turns = form.Session().Game().Moves();
+  const Grid& board = form.Session().Game().Board();
+  const bool passOffered = form.Button3->Visible() && form.Button3->Enabled();
+  if (IsFinished(board) && !GameOverAt(board, passOffered)) turns.push_back(PlayedMove::Pass());
+  return turns;
+}
+
 std::optional<Broken> CheckCopy(const TForm1& form, const std::string& clipboard) {
   if (form.CellSize() == 0) return std::nullopt;
   const Result<GameRecord> copied = ReadRecord(clipboard);
   if (!copied) return Broken{"copy unread", "the copy does not read back: " + copied.Error()};
-  if (copied->start != form.Session().Game().Start() ||
-      copied->moves != form.Session().Game().Moves())
+  const std::vector<PlayedMove> turns = TurnsCopied(form);
+  if (copied->start != form.Session().Game().Start() || copied->moves != turns)
     return Broken{"copy", "the copy reads back as another game, " +
                               std::to_string(copied->moves.size()) + " turns for " +
-                              std::to_string(form.Session().Game().Moves().size()) + ": " +
-                              clipboard};
+                              std::to_string(turns.size()) + ": " + clipboard};
   return std::nullopt;
 }
 
