@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "toolkit/form.h"
 #include "toolkit/sdl/sdl_audio.h"
 #include "toolkit/sdl/sdl_window.h"
@@ -86,6 +88,8 @@ bool AnotherMoveFollows() {
 // The startup notification ID the launcher gave this run, if any (NameSdlProgram).
 std::string launchStartupId;
 
+extern "C" void EndTheExit(int) { _exit(0); }
+
 class SdlBackend : public Backend {
  public:
   explicit SdlBackend(Bitmap icon)
@@ -95,16 +99,16 @@ class SdlBackend : public Backend {
   // The window goes first, so that it leaves the screen at once. The sound output shuts its own
   // part of SDL, or leaves it to end with the process when the device has stopped taking sound:
   // SDL_Quit would wait for that device without end. Leaving SDL gives SIGTERM and SIGINT back
-  // their default action; the program is ending by then, so they are ignored instead: whoever
-  // signals a whole process group (timeout(1) does) sends one a second time, and it must not
-  // kill what is left of the exit.
+  // their default action, which would kill the program as it ends: whoever signals a whole
+  // process group (timeout(1) does) sends one a second time. By then the game is kept and the
+  // window gone, so such a signal ends what is left of the exit at once, as a success.
   ~SdlBackend() override {
     workAreaWatch_.reset();
     window_.reset();
     audio_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    std::signal(SIGTERM, SIG_IGN);
-    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGTERM, EndTheExit);
+    std::signal(SIGINT, EndTheExit);
   }
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
