@@ -18,14 +18,17 @@ void ComputerPlayer::Think(const engine::Position& position, int level, std::uin
                            MoveFound onMove) {
   Cancel();
   const Clock::time_point replyAt = Clock::now() + kReplyPause;
-  searcher_ = std::make_unique<engine::Searcher>(kTableBytes, SearchThreads());
   busy_ = true;
   const std::uint64_t round = ++round_;
   const std::weak_ptr<ComputerPlayer*> player = self_;
   thread_ = std::thread(
       [this, position, level, seed, replyAt, round, player, onMove = std::move(onMove)]() mutable {
-        const int square = searcher_->ChooseMove(position, level, seed, stop_);
-        searcher_.reset();
+        // Made for each search and let go at its end, with its table, which would otherwise
+        // keep the pages the search wrote for the rest of the window's life.
+        const int square = [&] {
+          engine::Searcher searcher(kTableBytes, SearchThreads());
+          return searcher.ChooseMove(position, level, seed, stop_);
+        }();
         if (stop_) return;
         post_(
             [player, round, square, onMove = std::move(onMove)] {

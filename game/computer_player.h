@@ -46,9 +46,6 @@ class ComputerPlayer {
   void Deliver(std::uint64_t round, int square, const MoveFound& onMove);
 
   Poster post_;
-  // Made for each search and let go at its end, with its table, which would otherwise keep
-  // the pages the search wrote for the rest of the window's life.
-  std::unique_ptr<engine::Searcher> searcher_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
   std::uint64_t round_ = 0;  // counts searches; a move from an earlier one arrives stale
