@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/bitboard.h"
-
 #include "engine/symmetry.h"
 
 namespace engine {
